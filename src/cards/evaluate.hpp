@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/game_state.hpp"
+
+// 0 for no paying hand, 1..8 for the paying rows in falling order of pay,
+// shared by high poker and lowball.
+using HandCategory = int;
+
+// Sorts the hand (by rank, highest first; equal ranks by card number,
+// highest first) and records handRanks and handFlags.
+void evaluateHand(GameState& game);
+// The high-poker category of the evaluated hand.
+HandCategory classifyHighHand(const GameState& game);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "cards/evaluate.hpp"
+
+// The lowball category of the evaluated hand.
+HandCategory classifyLowballHand(const GameState& game);

@@ -1,0 +1,1 @@
+#include "cards/settlement.hpp"

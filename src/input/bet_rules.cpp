@@ -1,0 +1,1 @@
+#include "input/bet_rules.hpp"

@@ -1,0 +1,1 @@
+#include "input/hold_draw.hpp"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/game_state.hpp"
+
+class TextScreen;
+
+void runHoldAndDraw(GameState& game, TextScreen& screen);

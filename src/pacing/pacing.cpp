@@ -1,0 +1,1 @@
+#include "pacing/pacing.hpp"

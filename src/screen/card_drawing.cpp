@@ -1,0 +1,1 @@
+#include "screen/card_drawing.hpp"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The one seam between the game and the machine. Everything above it is the
+// same code in tests and in the real program; below it are the terminal, the
+// keyboard, the clocks and the speaker (screen/linux/) or a script
+// (tests/support/).
+
+// Nanoseconds on a monotonic clock.
+using Instant = std::int64_t;
+
+// One text page in the PC byte layout: 25 rows of 40 cells, two bytes a cell
+// (character, then attribute), 80 bytes a row; the page is 2,048 bytes long.
+inline constexpr int pageBytes = 2048;
+using PageBytes = std::array<std::uint8_t, pageBytes>;
+
+// The wall clock's time of day, to the hundredth of a second.
+struct ClockReading {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int hundredths = 0;
+};
+
+// Why the game sleeps: tests count the pauses and waits of each operation.
+enum class SleepReason { pacingPause, soundHold, clockWait };
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // The shown page has (perhaps) changed and the game is about to wait:
+    // show it. Only cells that differ from the last frame need to go out.
+    virtual void present(const PageBytes& page) = 0;
+
+    // The next key as the game's key text (one character, or code 0 and a PC
+    // scan code), or the empty text. With wait false it returns at once; with
+    // wait true it blocks until a key arrives, without burning CPU. Keys
+    // typed earlier are handed out in order and never dropped.
+    virtual std::string readKey(bool wait) = 0;
+
+    // The monotonic clock, and a sleep until a point on it.
+    virtual Instant now() = 0;
+    virtual void sleepUntil(Instant when, SleepReason why) = 0;
+
+    // The local time of day.
+    virtual ClockReading timeOfDay() = 0;
+
+    // The speaker: start sounding hz (0 = silence) now for the given number
+    // of sound units (1/32 of a clock tick); silence() stops at once. The
+    // timing of the queue is the game's own; the device only makes it heard.
+    virtual void sound(int hz, int units) = 0;
+    virtual void silence() = 0;
+
+    // A test may hand out the shuffle's random fractions itself, so that a
+    // scenario deals the cards it needs. The real device never does.
+    virtual std::optional<double> scriptedFraction() { return std::nullopt; }
+
+    // Called once by closeTextScreen: give the display back as it was.
+    virtual void restore() = 0;
+};

@@ -1,0 +1,1 @@
+#include "screen/help_screen.hpp"

@@ -1,0 +1,1 @@
+#include "screen/linux/terminal_device.hpp"

@@ -1,0 +1,1 @@
+#include "screen/sound_queue.hpp"

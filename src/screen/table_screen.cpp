@@ -1,0 +1,1 @@
+#include "screen/table_screen.hpp"
