@@ -1,0 +1,1 @@
+#include "screen/linux/key_decoder.hpp"
