@@ -1,6 +1,53 @@
 #include "game/main_cycle.hpp"
 
-#include <stdexcept>
+#include "cards/deck.hpp"
+#include "cards/evaluate.hpp"
+#include "cards/settlement.hpp"
+#include "input/betting.hpp"
+#include "input/hold_draw.hpp"
+#include "pacing/pacing.hpp"
+#include "screen/card_drawing.hpp"
+#include "screen/help_screen.hpp"
+#include "screen/table_screen.hpp"
+#include "screen/text_screen.hpp"
 
-// Placeholder until the cycle of hands lands.
-void runGame(TextScreen&) { throw std::runtime_error("not built yet"); }
+void startGame(GameState& game, TextScreen& screen) {
+    game = GameState{};
+    buildCardFaces(game);
+    screen.hideKeyLabels();
+    loadBetColumnOffsets(game);
+    loadHandNames(game);
+    screen.clearScreen();
+    screen.openTextScreen();
+    // The new text mode brings the label line back; switch it off again.
+    screen.hideKeyLabels();
+    drawHelpScreen(screen);
+    drawTableScreen(game, screen);
+}
+
+void runMainCycle(GameState& game, TextScreen& screen) {
+    // One loop for every hand: the restarts of the betting phase go back to
+    // its top instead of calling in again, so a long session never nests.
+    for (;;) {
+        showCardBacks(game, screen);
+        newDeckAndDeal(game, screen);
+        const BettingOutcome outcome = runBettingPhase(game, screen);
+        if (outcome == BettingOutcome::restartAtTable) {
+            drawTableScreen(game, screen);
+            continue;
+        }
+        if (outcome == BettingOutcome::restartAtCardArea) {
+            continue;
+        }
+        revealCards(game, screen);
+        runHoldAndDraw(game, screen);
+        evaluateHand(game);
+        settleHand(game, screen);
+    }
+}
+
+void runGame(TextScreen& screen) {
+    GameState game;
+    startGame(game, screen);
+    runMainCycle(game, screen);
+}
