@@ -1,1 +1,64 @@
 #include "cards/deck.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "screen/text_screen.hpp"
+
+namespace {
+
+// The two-digit number at a 0-based offset of the clock text; a short or
+// garbled reading counts as 0 rather than reading past the text.
+int twoDigits(const std::string& text, std::size_t at) {
+    if (text.size() < at + 2) {
+        return 0;
+    }
+    int value = 0;
+    for (std::size_t i = at; i < at + 2; ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+int seedFromClock(TextScreen& screen) {
+    // "hh:mm:ss": minutes at characters 4-5, seconds at 7-8.
+    const std::string clock = screen.timeOfDay();
+    return twoDigits(clock, 3) * twoDigits(clock, 6);
+}
+
+Card pickCard(GameState& game, TextScreen& screen) {
+    for (;;) {
+        // The clamp only guards the index; a fraction below 1 always lands in 0..51.
+        const Card candidate = std::clamp(static_cast<Card>(screen.randomFraction() * 52.0), 0, 51);
+        if (game.deckAvailable[candidate]) {
+            game.deckAvailable[candidate] = false;
+            return candidate;
+        }
+    }
+}
+
+void newDeckAndDeal(GameState& game, TextScreen& screen) {
+    game.deckAvailable.fill(true);
+    ++game.handsDealt;
+    game.initialDeal = true;
+    screen.reseedRandom(static_cast<std::int16_t>(seedFromClock(screen)));
+    for (Card& card : game.handCards) {
+        card = pickCard(game, screen);
+    }
+    // All five are still to be shown by the reveal.
+    game.discardFlags.fill(true);
+}
+
+void drawReplacements(GameState& game, TextScreen& screen) {
+    for (std::size_t position = 0; position < game.handCards.size(); ++position) {
+        if (game.discardFlags[position]) {
+            game.handCards[position] = pickCard(game, screen);
+        }
+    }
+}
