@@ -1,1 +1,47 @@
 #include "input/hold_draw.hpp"
+
+#include <string>
+
+#include "cards/deck.hpp"
+#include "pacing/pacing.hpp"
+#include "screen/card_drawing.hpp"
+#include "screen/keys.hpp"
+#include "screen/text_screen.hpp"
+
+void runHoldAndDraw(GameState& game, TextScreen& screen) {
+    game.discardFlags.fill(false);
+    drawHoldMarks(game, screen);
+
+    for (;;) {
+        game.lastKey = screen.waitKey();
+        const std::string& key = game.lastKey;
+        if (key == keys::enter) {
+            break;
+        }
+        // Only "1".."5" lie between "0" and "6"; an extended key starts with
+        // code 0 and so falls below "0".
+        if (key > "0" && key < "6") {
+            const int k = key[0] - '0';
+            bool& discard = game.discardFlags[static_cast<std::size_t>(k - 1)];
+            discard = !discard;
+            drawHoldMarks(game, screen);
+            if (discard) {
+                drawCardBack(game, screen, k);
+            } else {
+                drawCardFace(game, screen, k);
+            }
+        } else {
+            // The wrong-key buzz sounds even with the sound switched off.
+            screen.playTone(100, 1);
+        }
+    }
+
+    screen.setColours(7, game.backgroundColour);
+    screen.placeCursor(markLine, 2);
+    screen.writeText(lineBlanks);
+    screen.placeCursor(messageLine, 2);
+    screen.writeText(lineBlanks);
+
+    drawReplacements(game, screen);
+    revealCards(game, screen);
+}
