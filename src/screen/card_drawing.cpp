@@ -1,1 +1,114 @@
 #include "screen/card_drawing.hpp"
+
+#include "cards/deck.hpp"
+#include "pacing/pacing.hpp"
+#include "screen/text_screen.hpp"
+
+namespace {
+
+constexpr int cardTopRow = 16;
+constexpr int cardRows = 7;
+constexpr int cardAreaBottomRow = 23;
+constexpr int cardAreaColumn = 2;
+constexpr std::string_view cardAreaBlanks = "                             ";  // columns 2..30
+constexpr std::string_view backRow = "XXXXX";
+constexpr int blackInk = 0;
+constexpr int redInk = 4;
+constexpr int cardFaceBackground = 7;
+// The pay-table panel's coin columns span page rows 1..10 (screen rows 2..11).
+constexpr int firstPanelRow = 1;
+constexpr int lastPanelRow = 10;
+constexpr int rowBytes = 80;
+
+const CardPicture& backPicture() {
+    static const CardPicture back = {
+        std::string(backRow), std::string(backRow), std::string(backRow), std::string(backRow),
+        std::string(backRow), std::string(backRow), std::string(backRow)};
+    return back;
+}
+
+// The colour byte of cell n of the coin column at `offset` on page row r.
+int columnCellAttributeOffset(int pageRow, int offset, int n) {
+    return rowBytes * pageRow + offset + 2 * n + 1;
+}
+
+int columnOffset(const GameState& game, int coins) {
+    return game.betColumnOffsets[static_cast<std::size_t>(coins - 1)];
+}
+
+}  // namespace
+
+void showCardBacks(const GameState& game, TextScreen& screen) {
+    screen.setColours(game.backgroundColour, game.backgroundColour);
+    for (int row = cardTopRow; row <= cardAreaBottomRow; ++row) {
+        screen.placeCursor(row, cardAreaColumn, false);
+        screen.writeText(cardAreaBlanks);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        slideInCard(game, screen, k, backPicture(), blackInk, game.cardBackColour);
+    }
+    screen.setColours(7, game.backgroundColour);
+}
+
+void drawCardBack(const GameState& game, TextScreen& screen, int k) {
+    screen.setColours(blackInk, game.cardBackColour);
+    for (int row = cardTopRow; row < cardTopRow + cardRows; ++row) {
+        screen.placeCursor(row, cardColumn(k), false);
+        screen.writeText(backRow);
+    }
+    screen.setColours(7, game.backgroundColour);
+}
+
+void drawCardFace(const GameState& game, TextScreen& screen, int k) {
+    pacingPause(game, screen);
+    const Card card = game.handCards[static_cast<std::size_t>(k - 1)];
+    screen.setColours(isRed(card) ? redInk : blackInk, cardFaceBackground);
+    const CardPicture& picture = game.cardFace(suitOf(card), rankOf(card));
+    for (int j = 1; j <= cardRows; ++j) {
+        screen.placeCursor(15 + j, cardColumn(k), false);
+        screen.writeText(picture[static_cast<std::size_t>(j - 1)]);
+    }
+}
+
+void drawHoldMarks(const GameState& game, TextScreen& screen) {
+    for (int k = 1; k <= 5; ++k) {
+        screen.placeCursor(markLine, cardColumn(k), false);
+        if (game.discardFlags[static_cast<std::size_t>(k - 1)]) {
+            // One cell shorter: the fifth keeps the blank of the "HOLD " before it.
+            screen.setColours(game.cardBackColour, game.backgroundColour);
+            screen.writeText("DROP");
+        } else {
+            screen.setColours(textColour, game.backgroundColour);
+            screen.writeText("HOLD ");
+        }
+    }
+}
+
+void highlightBetColumn(const GameState& game, TextScreen& screen) {
+    const int current = columnOffset(game, game.coinsBet);
+    // With one coin there is no column before it: the one column is painted
+    // normal and then highlighted, which leaves it highlighted.
+    const int previous = game.coinsBet > 1 ? columnOffset(game, game.coinsBet - 1) : current;
+    for (int r = firstPanelRow; r <= lastPanelRow; ++r) {
+        for (int n = 0; n < 3; ++n) {
+            screen.setCellAttribute(columnCellAttributeOffset(r, previous, n),
+                                    game.normalColumnAttr);
+            screen.setCellAttribute(columnCellAttributeOffset(r, current, n), game.betColumnAttr);
+        }
+    }
+}
+
+void resetBetHighlight(const GameState& game, TextScreen& screen) {
+    if (game.coinsBet == 1) {
+        return;
+    }
+    const int current = columnOffset(game, game.coinsBet);
+    const int oneCoin = columnOffset(game, 1);
+    for (int r = firstPanelRow; r <= lastPanelRow; ++r) {
+        for (int n = 0; n < 3; ++n) {
+            screen.setCellAttribute(columnCellAttributeOffset(r, current, n),
+                                    game.normalColumnAttr);
+            screen.setCellAttribute(columnCellAttributeOffset(r, oneCoin, n), game.betColumnAttr);
+        }
+    }
+}
