@@ -27,6 +27,10 @@ struct RaiseRun {
     std::vector<Raise> raises;
 };
 
+void PrintTo(const RaiseRun& run, std::ostream* os) {
+    *os << run.name;
+}
+
 class RaiseRuns : public ::testing::TestWithParam<RaiseRun> {};
 
 TEST_P(RaiseRuns, EachRaiseTakesOneCoinAndShowsThePurse) {
@@ -126,6 +130,10 @@ struct WrapCase {
     Money afterRaise;
     RaiseResult result;
 };
+
+void PrintTo(const WrapCase& wrap, std::ostream* os) {
+    *os << wrap.name;
+}
 
 class FrozenFiveCoinWrap : public ::testing::TestWithParam<WrapCase> {};
 
