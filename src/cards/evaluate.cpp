@@ -1,44 +1,56 @@
 #include "cards/evaluate.hpp"
 
-#include <utility>
-
 #include "cards/deck.hpp"
 
 namespace {
 
-// Exchange passes over positions 1..5 until one pass changes nothing. Only a
-// strictly smaller key moves down, so equal keys keep their order.
+// Exchange passes over positions 1..5, exchanging neighbours when the first
+// has the smaller key. Only a strictly smaller key moves down, so equal keys
+// keep their order. Four passes always finish five values, so they run in
+// full without the "until nothing moved" test: the order comes out the same,
+// and the unrolled exchanges become conditional moves instead of branches
+// that shuffled hands would keep mispredicting.
 template <typename Key>
-void sortHighestFirst(std::array<Card, 5>& cards, Key key) {
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
-            if (key(cards[i]) < key(cards[i + 1])) {
-                std::swap(cards[i], cards[i + 1]);
-                exchanged = true;
-            }
+void sortHighestFirst(std::array<int, 5>& values, Key key) {
+#pragma GCC unroll 4
+    for (int pass = 0; pass < 4; ++pass) {
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+            const int first = values[i];
+            const int second = values[i + 1];
+            const bool exchange = key(first) < key(second);
+            values[i] = exchange ? second : first;
+            values[i + 1] = exchange ? first : second;
         }
     }
 }
 
+// The rank sort carries each card with its rank worked out once: rank in the
+// high bits, card number in the low six.
+constexpr int cardBits = 6;
+constexpr int cardMask = (1 << cardBits) - 1;
+
 }  // namespace
 
 void evaluateHand(GameState& game) {
-    auto& cards = game.handCards;
+    std::array<int, 5> cards = game.handCards;
     HandFlags flags;
 
-    sortHighestFirst(cards, [](Card c) { return c; });
+    sortHighestFirst(cards, [](int c) { return c; });
     // Highest and lowest number in one suit block means all five are.
     const Card top = cards[0];
     const Card bottom = cards[4];
     flags.flush = top < 13 || (top < 26 && bottom > 12) || (top < 39 && bottom > 25) || bottom > 38;
 
     // After the number sort, equal ranks stay higher card number first.
-    sortHighestFirst(cards, [](Card c) { return rankOf(c); });
+    for (int& c : cards) {
+        c |= rankOf(c) << cardBits;
+    }
+    sortHighestFirst(cards, [](int packed) { return packed >> cardBits; });
     auto& r = game.handRanks;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        r[i] = rankOf(cards[i]);
+        game.handCards[i] = cards[i] & cardMask;
+        r[i] = cards[i] >> cardBits;
     }
 
     // Ace high only in ten-jack-queen-king-ace; nothing wraps past the ace.
