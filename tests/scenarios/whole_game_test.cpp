@@ -80,7 +80,7 @@ class WholeGame : public ::testing::Test {
         return pageText(screen.video(), tablePage) + "\n" +
                attributeGrid(screen.video(), tablePage);
     }
-    // The hand count under "HANDS" when the n-th key of that text was taken.
+    // The hand count under "HANDS" each time the game took this key.
     std::vector<std::string> handsWhenTaken(const std::string& key) const {
         std::vector<std::string> out;
         for (const auto& t : device.taken) {
