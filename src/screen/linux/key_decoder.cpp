@@ -1,1 +1,639 @@
 #include "screen/linux/key_decoder.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "screen/cp437.hpp"
+#include "screen/keys.hpp"
+
+namespace {
+
+// Control sequences longer than this are garbage; terminal strings (OSC,
+// DCS) get more room since colour and capability replies run longer.
+constexpr std::size_t sequenceCap = 64;
+constexpr std::size_t stringCap = 4096;
+// Numbers in a sequence stop growing here, so no digit run can overflow.
+constexpr long numberCap = 10'000'000;
+
+constexpr unsigned escByte = 0x1b;
+constexpr int scanShiftTab = 15;
+// F11 and F12 as the PC enhanced keyboard reports them.
+constexpr int scanF11 = 133;
+
+const std::string ignored = keys::extended(0);
+
+// The front of the bytes: a complete key and its length, or unfinished.
+struct Parse {
+    bool unfinished = false;
+    std::size_t length = 0;
+    std::string key;
+};
+
+Parse unfinished() {
+    return {true, 0, {}};
+}
+Parse done(std::size_t length, std::string key) {
+    return {false, length, std::move(key)};
+}
+
+unsigned byteAt(std::string_view s, std::size_t i) {
+    return static_cast<unsigned char>(s[i]);
+}
+
+bool isParameter(unsigned b) {
+    return b >= 0x30 && b <= 0x3F;
+}
+bool isIntermediate(unsigned b) {
+    return b >= 0x20 && b <= 0x2F;
+}
+bool isFinal(unsigned b) {
+    return b >= 0x40 && b <= 0x7E;
+}
+
+std::string character(long code) {
+    return std::string(1, static_cast<char>(code));
+}
+
+// A sequence cut off by a byte outside its grammar at `at`. Esc with only its
+// introducer was most likely typed; anything longer is a mangled report.
+Parse broken(std::size_t at) {
+    return at <= 2 ? done(1, keys::esc) : done(at, ignored);
+}
+
+enum class Modifier { none, shift, ctrl, alt };
+
+// xterm and kitty send 1 + a bit set: 1 Shift, 2 Alt, 4 Ctrl, 8 Meta or
+// Super, 16 Hyper, 32 Meta, 64 Caps Lock, 128 Num Lock. The PC knows one
+// modifier a key: Ctrl wins, then Alt (Meta counts as Alt), then Shift.
+long modifierBits(long value) {
+    return value >= 2 ? value - 1 : 0;
+}
+
+Modifier modifierOf(long value) {
+    const long bits = modifierBits(value);
+    if ((bits & 4) != 0) {
+        return Modifier::ctrl;
+    }
+    if ((bits & (2 | 8 | 16 | 32)) != 0) {
+        return Modifier::alt;
+    }
+    if ((bits & 1) != 0) {
+        return Modifier::shift;
+    }
+    return Modifier::none;
+}
+
+// F1..F12 with a modifier, as PC codes.
+std::string functionKey(int n, Modifier modifier) {
+    if (n <= 10) {
+        switch (modifier) {
+            case Modifier::none:
+                return keys::function(n);
+            case Modifier::shift:
+                return keys::extended(keys::scanShiftF1 + n - 1);
+            case Modifier::ctrl:
+                return keys::extended(keys::scanCtrlF1 + n - 1);
+            case Modifier::alt:
+                return keys::extended(keys::scanAltF1 + n - 1);
+        }
+    }
+    static constexpr int offsets[] = {0, 2, 4, 6};  // none, shift, ctrl, alt
+    return keys::extended(scanF11 + (n - 11) + offsets[static_cast<int>(modifier)]);
+}
+
+// rxvt, the Linux console and VT220 keyboards send F13..F20 for Shift+F3..F10.
+std::string shiftedFunctionKey(int n, Modifier modifier) {
+    return functionKey(n, modifier == Modifier::none ? Modifier::shift : modifier);
+}
+
+// The VT220 "ESC [ n ~" keys. Cursor and editing keys ignore modifiers.
+std::string tildeKey(long n, Modifier modifier) {
+    switch (n) {
+        case 1:
+        case 7:
+            return keys::extended(keys::scanHome);
+        case 2:
+            return keys::extended(keys::scanInsert);
+        case 3:
+            return keys::extended(keys::scanDelete);
+        case 4:
+        case 8:
+            return keys::extended(keys::scanEnd);
+        case 5:
+            return keys::extended(keys::scanPageUp);
+        case 6:
+            return keys::extended(keys::scanPageDown);
+        default:
+            break;
+    }
+    const int k = static_cast<int>(n);
+    if (n >= 11 && n <= 15) {
+        return functionKey(k - 10, modifier);
+    }
+    if (n >= 17 && n <= 21) {
+        return functionKey(k - 11, modifier);
+    }
+    if (n == 23 || n == 24) {
+        return functionKey(k - 12, modifier);
+    }
+    if (n == 25 || n == 26) {
+        return shiftedFunctionKey(k - 22, modifier);
+    }
+    if (n == 28 || n == 29) {
+        return shiftedFunctionKey(k - 23, modifier);
+    }
+    if (n >= 31 && n <= 34) {
+        return shiftedFunctionKey(k - 24, modifier);
+    }
+    return ignored;
+}
+
+// A key given by its Unicode code point: kitty's "CSI code u" and xterm's
+// "CSI 27 ; m ; code ~". `shifted` is kitty's shifted form of the key.
+std::string codePointKey(long code, long shifted, long modifier) {
+    const long bits = modifierBits(modifier);
+    const bool shift = (bits & 1) != 0;
+    const bool ctrl = (bits & 4) != 0;
+    if (shift && shifted > 0) {
+        code = shifted;
+    }
+    switch (code) {
+        case 27:
+            return keys::esc;
+        case 13:
+        case 57414:  // keypad Enter
+            return keys::enter;
+        case 9:
+            return shift ? keys::extended(scanShiftTab) : "\t";
+        case 8:
+        case 127:
+            return keys::backspace;
+        case 57417:
+            return keys::extended(keys::scanLeft);
+        case 57418:
+            return keys::extended(keys::scanRight);
+        case 57419:
+            return keys::extended(keys::scanUp);
+        case 57420:
+            return keys::extended(keys::scanDown);
+        case 57421:
+            return keys::extended(keys::scanPageUp);
+        case 57422:
+            return keys::extended(keys::scanPageDown);
+        case 57423:
+            return keys::extended(keys::scanHome);
+        case 57424:
+            return keys::extended(keys::scanEnd);
+        case 57425:
+            return keys::extended(keys::scanInsert);
+        case 57426:
+            return keys::extended(keys::scanDelete);
+        default:
+            break;
+    }
+    if (code >= 57399 && code <= 57416) {  // keypad digits and signs
+        static constexpr char keypad[] = "0123456789./*-+\r=,";
+        return character(keypad[code - 57399]);
+    }
+    const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+    if (letter && ctrl) {
+        return character(code & 0x1F);
+    }
+    if (code >= 'a' && code <= 'z' && shift) {
+        return character(code - 'a' + 'A');
+    }
+    if (code >= 0x20 && code < 0x7F) {
+        return character(code);
+    }
+    const bool privateUse = code >= 0xE000 && code <= 0xF8FF;
+    if (code >= 0xA0 && code <= 0x10FFFF && !privateUse) {
+        if (const auto cp = unicodeToCp437(static_cast<char32_t>(code))) {
+            return character(*cp);
+        }
+    }
+    return ignored;
+}
+
+// Parameters of a sequence: fields split at ';', each with sub-fields split
+// at ':'. A missing number reads as -1. Anything but digits and separators
+// (the private markers "<", "=", ">", "?") marks a report, not a key.
+struct Parameters {
+    std::vector<std::vector<long>> fields{{-1}};
+    bool plain = true;
+
+    long at(std::size_t field, std::size_t sub = 0) const {
+        if (field >= fields.size() || sub >= fields[field].size()) {
+            return -1;
+        }
+        return fields[field][sub];
+    }
+};
+
+Parameters parseParameters(std::string_view text) {
+    Parameters p;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            long& n = p.fields.back().back();
+            n = std::min(numberCap, std::max(n, 0L) * 10 + (c - '0'));
+        } else if (c == ';') {
+            p.fields.push_back({-1});
+        } else if (c == ':') {
+            p.fields.back().push_back(-1);
+        } else {
+            p.plain = false;
+        }
+    }
+    return p;
+}
+
+std::string csiKey(std::string_view params, std::string_view intermediates, char final) {
+    if (!intermediates.empty()) {
+        return ignored;
+    }
+    const Parameters p = parseParameters(params);
+    if (!p.plain) {
+        return ignored;  // mouse reports, device replies
+    }
+    if (p.at(1, 1) == 3) {
+        return ignored;  // kitty's key release
+    }
+    const long first = p.at(0);
+    const Modifier modifier = modifierOf(p.at(1));
+    // xterm writes "1" before a modifier; anything else is no key.
+    const bool keyForm = first == -1 || (first == 1 && p.fields.size() <= 2);
+    const bool bare = first == -1 && p.fields.size() == 1;
+    auto cursor = [&](int scan) { return keyForm ? keys::extended(scan) : ignored; };
+    switch (final) {
+        case 'A':
+            return cursor(keys::scanUp);
+        case 'B':
+            return cursor(keys::scanDown);
+        case 'C':
+            return cursor(keys::scanRight);
+        case 'D':
+            return cursor(keys::scanLeft);
+        case 'H':
+            return cursor(keys::scanHome);
+        case 'F':
+            return cursor(keys::scanEnd);
+        case 'P':
+            return keyForm ? functionKey(1, modifier) : ignored;
+        case 'Q':
+            return keyForm ? functionKey(2, modifier) : ignored;
+        case 'S':
+            return keyForm ? functionKey(4, modifier) : ignored;
+        case 'R':
+            // A bare "R" report is the cursor position; only a modified F3
+            // has the row 1 and a modifier.
+            return first == 1 && p.fields.size() == 2 && p.at(1) >= 2 ? functionKey(3, modifier)
+                                                                      : ignored;
+        case 'Z':
+            return bare ? keys::extended(scanShiftTab) : ignored;
+        case 'a':  // rxvt's Shift+arrows
+            return bare ? keys::extended(keys::scanUp) : ignored;
+        case 'b':
+            return bare ? keys::extended(keys::scanDown) : ignored;
+        case 'c':
+            return bare ? keys::extended(keys::scanRight) : ignored;
+        case 'd':
+            return bare ? keys::extended(keys::scanLeft) : ignored;
+        case '~':
+            if (first == 27 && p.fields.size() >= 3) {
+                return codePointKey(p.at(2), -1, p.at(1));
+            }
+            return tildeKey(first, modifier);
+        case '$':  // rxvt: Shift, Ctrl and Ctrl+Shift
+            return tildeKey(first, Modifier::shift);
+        case '^':
+        case '@':
+            return tildeKey(first, Modifier::ctrl);
+        case 'u':
+            return codePointKey(first, p.at(0, 1), p.at(1));
+        default:
+            return ignored;
+    }
+}
+
+Parse parseCsi(std::string_view s) {
+    if (s.size() < 3) {
+        return unfinished();
+    }
+    const unsigned third = byteAt(s, 2);
+    if (third == '[') {  // the Linux console's F1..F5
+        if (s.size() < 4) {
+            return unfinished();
+        }
+        const unsigned b = byteAt(s, 3);
+        if (b >= 'A' && b <= 'E') {
+            return done(4, keys::function(static_cast<int>(b - 'A') + 1));
+        }
+        return isFinal(b) ? done(4, ignored) : broken(3);
+    }
+    if (third == 'M') {  // an X10 mouse report: three raw bytes follow
+        return s.size() < 6 ? unfinished() : done(6, ignored);
+    }
+    const std::size_t end = std::min(s.size(), sequenceCap);
+    std::size_t i = 2;
+    while (i < end && isParameter(byteAt(s, i))) {
+        ++i;
+    }
+    const std::size_t paramsEnd = i;
+    const std::string_view params = s.substr(2, paramsEnd - 2);
+    // rxvt ends its Shift forms with "$", which the grammar would take as an
+    // intermediate.
+    const bool digits = !params.empty() && std::all_of(params.begin(), params.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+    if (i < end && s[i] == '$' && digits) {
+        return done(i + 1, csiKey(params, {}, '$'));
+    }
+    // Parameter bytes after intermediates break the grammar, but taking them
+    // keeps a garbled sequence in one piece.
+    while (i < end && (isIntermediate(byteAt(s, i)) || isParameter(byteAt(s, i)))) {
+        ++i;
+    }
+    if (i >= sequenceCap) {
+        return done(sequenceCap, ignored);
+    }
+    if (i == s.size()) {
+        return unfinished();
+    }
+    const unsigned b = byteAt(s, i);
+    if (!isFinal(b)) {
+        return broken(i);
+    }
+    return done(i + 1, csiKey(params, s.substr(paramsEnd, i - paramsEnd), static_cast<char>(b)));
+}
+
+std::string ss3Key(char final, Modifier modifier) {
+    switch (final) {
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S':
+            return functionKey(final - 'P' + 1, modifier);
+        case 'A':
+        case 'a':  // rxvt's Ctrl+arrows
+            return keys::extended(keys::scanUp);
+        case 'B':
+        case 'b':
+            return keys::extended(keys::scanDown);
+        case 'C':
+        case 'c':
+            return keys::extended(keys::scanRight);
+        case 'D':
+        case 'd':
+            return keys::extended(keys::scanLeft);
+        case 'H':
+            return keys::extended(keys::scanHome);
+        case 'F':
+            return keys::extended(keys::scanEnd);
+        case 'M':
+            return keys::enter;
+        case 'I':
+            return "\t";
+        case 'X':
+            return "=";
+        default:
+            break;
+    }
+    if (final >= 'j' && final <= 'y') {  // the keypad in application mode
+        static constexpr char keypad[] = "*+,-./0123456789";
+        return character(keypad[final - 'j']);
+    }
+    return ignored;
+}
+
+Parse parseSs3(std::string_view s) {
+    const std::size_t end = std::min(s.size(), sequenceCap);
+    std::size_t i = 2;
+    while (i < end && isParameter(byteAt(s, i))) {
+        ++i;
+    }
+    if (i >= sequenceCap) {
+        return done(sequenceCap, ignored);
+    }
+    if (i == s.size()) {
+        return unfinished();
+    }
+    const unsigned b = byteAt(s, i);
+    if (i == 2 && b == ' ') {  // keypad space
+        return done(3, " ");
+    }
+    if (!isFinal(b)) {
+        return broken(i);
+    }
+    const Parameters p = parseParameters(s.substr(2, i - 2));
+    if (!p.plain) {
+        return done(i + 1, ignored);
+    }
+    // Older xterms put the modifier straight after SS3 ("ESC O 5 P").
+    const long modifier = p.fields.size() > 1 ? p.at(1) : p.at(0);
+    return done(i + 1, ss3Key(static_cast<char>(b), modifierOf(modifier)));
+}
+
+// OSC, DCS, APC, PM and SOS: ignored whole, up to BEL or ST ("ESC \").
+Parse parseString(std::string_view s) {
+    const std::size_t end = std::min(s.size(), stringCap);
+    for (std::size_t i = 2; i < end; ++i) {
+        const unsigned b = byteAt(s, i);
+        if (b == 0x07 || b == 0x18 || b == 0x1a) {  // BEL ends it, CAN and SUB cancel it
+            return done(i + 1, ignored);
+        }
+        if (b == escByte) {
+            if (i + 1 == s.size()) {
+                return unfinished();
+            }
+            if (s[i + 1] == '\\') {
+                return done(i + 2, ignored);
+            }
+            return broken(i);  // a new sequence cuts this one off
+        }
+    }
+    return s.size() >= stringCap ? done(stringCap, ignored) : unfinished();
+}
+
+Parse parseEscape(std::string_view s) {
+    if (s.size() < 2) {
+        return unfinished();
+    }
+    switch (s[1]) {
+        case '[':
+            return parseCsi(s);
+        case 'O':
+            return parseSs3(s);
+        case ']':
+        case 'P':
+        case '_':
+        case '^':
+        case 'X':
+            return parseString(s);
+        default:
+            // Alt+key, Esc Esc, Esc and a control key: Esc, then the next key
+            // on its own.
+            return done(1, keys::esc);
+    }
+}
+
+Parse parseUtf8(std::string_view s) {
+    const unsigned lead = byteAt(s, 0);
+    std::size_t need = 0;
+    char32_t code = 0;
+    // The second byte's range also rules out overlong forms and surrogates.
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2;
+        code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 3;
+        code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return done(1, ignored);
+    }
+    for (std::size_t k = 1; k <= need; ++k) {
+        if (k == s.size()) {
+            return unfinished();
+        }
+        const unsigned b = byteAt(s, k);
+        if (b < low || b > high) {
+            return done(k, ignored);
+        }
+        low = 0x80;
+        high = 0xBF;
+        code = (code << 6) | (b & 0x3F);
+    }
+    const auto cp = unicodeToCp437(code);
+    return done(need + 1, cp ? character(*cp) : ignored);
+}
+
+std::string asciiKey(unsigned b) {
+    switch (b) {
+        case 0:
+            return ignored;
+        case '\n':  // some terminals send LF for Enter
+        case '\r':
+            return keys::enter;
+        case 0x08:
+        case 0x7F:
+            return keys::backspace;
+        default:
+            return character(b);
+    }
+}
+
+Parse parseBuiltIn(std::string_view s) {
+    const unsigned b = byteAt(s, 0);
+    if (b == escByte) {
+        return parseEscape(s);
+    }
+    if (b >= 0x80) {
+        return parseUtf8(s);
+    }
+    return done(1, asciiKey(b));
+}
+
+Instant afterTimeout(Instant t) {
+    constexpr Instant latest = std::numeric_limits<Instant>::max();
+    return t > latest - KeyDecoder::escTimeout ? latest : t + KeyDecoder::escTimeout;
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes, Instant now) {
+    // A sequence left unfinished for the whole timeout is over, whatever comes now.
+    if (timedOut(now)) {
+        decode(true);
+    }
+    if (bytes.empty()) {
+        return;
+    }
+    pending_.append(bytes);
+    lastByteAt_ = now;
+    decode(false);
+}
+
+std::optional<std::string> KeyDecoder::next(Instant now) {
+    if (timedOut(now)) {
+        decode(true);
+    }
+    if (ready_.empty()) {
+        return std::nullopt;
+    }
+    std::string key = std::move(ready_.front());
+    ready_.pop_front();
+    return key;
+}
+
+std::optional<Instant> KeyDecoder::deadline() const {
+    if (pending_.empty()) {
+        return std::nullopt;
+    }
+    return afterTimeout(lastByteAt_);
+}
+
+void KeyDecoder::addSequence(std::string sequence, std::string key) {
+    if (sequence.empty()) {
+        return;
+    }
+    // Every sequence read gives a key; an empty one would read as no key.
+    added_[std::move(sequence)] = key.empty() ? ignored : std::move(key);
+}
+
+bool KeyDecoder::timedOut(Instant now) const {
+    return !pending_.empty() && now >= afterTimeout(lastByteAt_);
+}
+
+void KeyDecoder::decode(bool timedOut) {
+    std::size_t pos = 0;
+    while (pos < pending_.size()) {
+        Step s = step(std::string_view(pending_).substr(pos), timedOut);
+        if (s.wait) {
+            break;
+        }
+        pos += s.length;
+        ready_.push_back(std::move(s.key));
+    }
+    pending_.erase(0, pos);
+}
+
+KeyDecoder::Step KeyDecoder::step(std::string_view rest, bool timedOut) const {
+    // The longest added sequence here, and whether a longer one may follow.
+    const std::string* addedKey = nullptr;
+    std::size_t addedLength = 0;
+    bool addedMayFollow = false;
+    for (const auto& [sequence, key] : added_) {
+        if (rest.starts_with(sequence)) {
+            if (sequence.size() > addedLength) {
+                addedLength = sequence.size();
+                addedKey = &key;
+            }
+        } else if (sequence.size() > rest.size() && std::string_view(sequence).starts_with(rest)) {
+            addedMayFollow = true;
+        }
+    }
+    Parse builtIn = parseBuiltIn(rest);
+    if (!timedOut && (addedMayFollow || builtIn.unfinished)) {
+        return {true, 0, {}};
+    }
+    // An added sequence wins over a built-in one of the same bytes; a
+    // built-in one that reads further is the more specific match.
+    if (addedKey != nullptr && (builtIn.unfinished || addedLength >= builtIn.length)) {
+        return {false, addedLength, *addedKey};
+    }
+    if (!builtIn.unfinished) {
+        return {false, builtIn.length, std::move(builtIn.key)};
+    }
+    // Nothing more came: Esc and at most an introducer were typed, anything
+    // longer is a report cut short.
+    if (byteAt(rest, 0) == escByte && rest.size() <= 2) {
+        return {false, 1, keys::esc};
+    }
+    return {false, rest.size(), ignored};
+}

@@ -1,0 +1,251 @@
+#include "screen/linux/key_decoder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "screen/keys.hpp"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+std::string fn(int n) {
+    return keys::function(n);
+}
+std::string ext(int scan) {
+    return keys::extended(scan);
+}
+const std::string none = keys::extended(0);
+const std::string up = ext(keys::scanUp);
+const std::string down = ext(keys::scanDown);
+const std::string left = ext(keys::scanLeft);
+const std::string right = ext(keys::scanRight);
+const std::string home = ext(keys::scanHome);
+const std::string end = ext(keys::scanEnd);
+
+constexpr Instant ms = 1'000'000;
+constexpr Instant longAfter = 10'000 * ms;
+
+Keys drain(KeyDecoder& decoder, Instant now) {
+    Keys out;
+    while (auto key = decoder.next(now)) {
+        out.push_back(*key);
+    }
+    return out;
+}
+
+// Everything the bytes give, including what only the timeout releases.
+Keys decodeAll(KeyDecoder& decoder, const std::string& bytes) {
+    decoder.feed(bytes, 0);
+    Keys out = drain(decoder, 0);
+    for (const auto& key : drain(decoder, longAfter)) {
+        out.push_back(key);
+    }
+    return out;
+}
+
+// The same bytes one at a time, all within the timeout.
+Keys decodeByteByByte(const std::string& bytes) {
+    KeyDecoder decoder;
+    Keys out;
+    for (char c : bytes) {
+        decoder.feed(std::string(1, c), 0);
+        for (const auto& key : drain(decoder, 0)) {
+            out.push_back(key);
+        }
+    }
+    for (const auto& key : drain(decoder, longAfter)) {
+        out.push_back(key);
+    }
+    return out;
+}
+
+struct Case {
+    const char* what;
+    std::string bytes;
+    Keys keys;
+};
+
+const std::vector<Case> cases = {
+    // xterm, VTE, tmux, screen
+    {"SS3 F1..F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {fn(1), fn(2), fn(3), fn(4)}},
+    {"CSI F5..F10",
+     "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+     {fn(5), fn(6), fn(7), fn(8), fn(9), fn(10)}},
+    {"xterm Shift/Alt/Ctrl F-keys: Ctrl over Alt over Shift",
+     "\x1b[1;2P\x1b[1;3Q\x1b[1;4S\x1b[1;6R\x1b[15;5~\x1b[21;8~\x1b[18;7~",
+     {ext(84), ext(105), ext(107), ext(96), ext(98), ext(103), ext(100)}},
+    {"old xterm SS3 modifier", "\x1bO2P\x1bO5Q", {ext(84), ext(95)}},
+    {"cursor keys CSI and SS3",
+     "\x1b[A\x1b[B\x1b[C\x1b[D\x1bOA\x1bOB\x1bOC\x1bOD",
+     {up, down, right, left, up, down, right, left}},
+    {"Home/End forms", "\x1b[H\x1b[F\x1bOH\x1bOF\x1b[1~\x1b[4~", {home, end, home, end, home, end}},
+    {"VT220 editing keys",
+     "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+     {ext(keys::scanInsert), ext(keys::scanDelete), ext(keys::scanPageUp),
+      ext(keys::scanPageDown)}},
+    {"modifiers on cursor keys are dropped",
+     "\x1b[1;5C\x1b[1;2H\x1b[3;5~\x1b[6;3~",
+     {right, home, ext(keys::scanDelete), ext(keys::scanPageDown)}},
+    {"Enter, LF, keypad Enter", "\r\n\x1bOM", {keys::enter, keys::enter, keys::enter}},
+    {"DEL and ^H are Backspace", "\x7f\b", {keys::backspace, keys::backspace}},
+    {"keypad in application mode", "\x1bOp\x1bOy\x1bOk\x1bOX", {"0", "9", "+", "="}},
+    // VT220 and rxvt
+    {"VT220 F1..F5", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {fn(1), fn(2), fn(3), fn(4)}},
+    {"rxvt Home/End", "\x1b[7~\x1b[8~", {home, end}},
+    {"F11/F12 and the F13..F20 that Shift+F3..F10 send",
+     "\x1b[23~\x1b[24~\x1b[25~\x1b[29~\x1b[34~",
+     {ext(133), ext(134), ext(86), ext(89), ext(93)}},
+    {"rxvt suffixes: $ Shift, ^ Ctrl, @ Ctrl+Shift",
+     "\x1b[11^\x1b[21^\x1b[13@\x1b[23$\x1b[2$\x1b[7^",
+     {ext(94), ext(103), ext(96), ext(135), ext(keys::scanInsert), home}},
+    {"rxvt shifted and Ctrl arrows", "\x1b[a\x1b[d\x1bOb\x1bOc", {up, left, down, right}},
+    // Linux console
+    {"console F1..F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {fn(1), fn(2), fn(3), fn(4), fn(5)}},
+    {"console unknown", "\x1b[[Z", {none}},
+    // kitty
+    {"kitty legacy F-keys", "\x1b[P\x1b[Q\x1b[13~\x1b[S", {fn(1), fn(2), fn(3), fn(4)}},
+    {"kitty CSI u keys",
+     "\x1b[27u\x1b[13u\x1b[127u\x1b[97u\x1b[97:65;2u\x1b[115;5u",
+     {keys::esc, keys::enter, keys::backspace, "a", "A", "\x13"}},
+    {"kitty keypad", "\x1b[57414u\x1b[57399u\x1b[57419u", {keys::enter, "0", up}},
+    {"kitty key release ignored", "\x1b[1;1:3A\x1b[97;1:3u", {none, none}},
+    {"kitty non-ASCII code point", "\x1b[233u\x1b[8364u", {"\x82", none}},
+    {"xterm modifyOtherKeys", "\x1b[27;5;13~\x1b[27;2;65~", {keys::enter, "A"}},
+    // Reports and strings: one ignored key each, no stray letters
+    {"bracketed paste", "\x1b[200~hi\x1b[201~", {none, "h", "i", none}},
+    {"mouse reports", "\x1b[M !!\x1b[<0;10;5M\x1b[<0;10;5m", {none, none, none}},
+    {"focus events", "\x1b[I\x1b[O", {none, none}},
+    {"query replies", "\x1b[?1;2c\x1b[12;40R\x1b[1;1R\x1b[>1;4000;0c", {none, none, none, none}},
+    {"OSC by BEL and ST, DCS, APC",
+     "\x1b]11;rgb:0000/0000/0000\x07\x1b]0;t\x1b\\\x1bP1$r0m\x1b\\\x1b_Gi=1;OK\x1b\\",
+     {none, none, none, none}},
+    {"string cut off by a new sequence", "\x1b]0;abc\x1b[A", {none, up}},
+    // Esc
+    {"lone Esc", "\x1b", {keys::esc}},
+    {"Esc then a letter (Alt+letter)", "\x1bx", {keys::esc, "x"}},
+    {"Esc Esc", "\x1b\x1b", {keys::esc, keys::esc}},
+    {"Esc Esc and a sequence", "\x1b\x1b[A", {keys::esc, up}},
+    {"Esc then Enter", "\x1b\r", {keys::esc, keys::enter}},
+    {"Esc then a UTF-8 letter", "\x1b\xc3\xa9", {keys::esc, "\x82"}},
+    {"Esc [ that stays alone was typed", "\x1b[", {keys::esc, "["}},
+    {"Esc O that stays alone was typed", "\x1bO", {keys::esc, "O"}},
+    {"cut-off sequence", "\x1b[1;", {none}},
+    {"cut-off string", "\x1b]0;title", {none}},
+    {"sequence broken by a control key", "\x1b[1\rS", {none, keys::enter, "S"}},
+    {"Esc [ broken by a control key", "\x1b[\r", {keys::esc, "[", keys::enter}},
+    {"over-long sequence is capped", "\x1b[" + std::string(62, '1') + "~", {none, "~"}},
+    // Characters
+    {"letters and digits as typed", "aZ5 ", {"a", "Z", "5", " "}},
+    {"Ctrl+letters, Tab, NUL", std::string("\x01\x1a\t\0", 4), {"\x01", "\x1a", "\t", none}},
+    {"UTF-8 to code page 437", "\xc3\xa9\xc2\xbd\xe2\x96\x91", {"\x82", "\xab", "\xb0"}},
+    {"UTF-8 outside code page 437", "\xe2\x82\xac\xf0\x9f\x82\xa1", {none, none}},
+    {"stray and invalid bytes, one each", "\x80\xff\xc0\xaf", {none, none, none, none}},
+    {"broken character then a letter",
+     "\xc3"
+     "A",
+     {none, "A"}},
+    {"surrogate is invalid", "\xed\xa0\x80", {none, none, none}},
+    {"character cut off at the end", "\xe2\x82", {none}},
+};
+
+TEST(KeyDecoder, DecodesTheTableWholeAndByteByByte) {
+    for (const auto& c : cases) {
+        KeyDecoder decoder;
+        EXPECT_EQ(decodeAll(decoder, c.bytes), c.keys) << c.what << " (whole)";
+        EXPECT_EQ(decodeByteByByte(c.bytes), c.keys) << c.what << " (byte by byte)";
+    }
+}
+
+TEST(KeyDecoder, LoneEscComesOutAtItsDeadline) {
+    KeyDecoder decoder;
+    EXPECT_FALSE(decoder.deadline());
+    decoder.feed("\x1b", 1000 * ms);
+    ASSERT_TRUE(decoder.deadline());
+    const Instant due = *decoder.deadline();
+    EXPECT_EQ(due, 1000 * ms + KeyDecoder::escTimeout);
+    EXPECT_FALSE(decoder.next(due - 1));
+    EXPECT_EQ(decoder.next(due), keys::esc);
+    EXPECT_FALSE(decoder.next(due));
+    EXPECT_FALSE(decoder.deadline());
+}
+
+TEST(KeyDecoder, TimeoutCountsFromTheLastByte) {
+    // Each gap is under the timeout though the whole takes longer.
+    KeyDecoder decoder;
+    decoder.feed("\x1b", 0);
+    decoder.feed("[1", 20 * ms);
+    EXPECT_EQ(*decoder.deadline(), 20 * ms + KeyDecoder::escTimeout);
+    EXPECT_FALSE(decoder.next(40 * ms));
+    decoder.feed("5~", 40 * ms);
+    EXPECT_EQ(drain(decoder, 40 * ms), Keys{fn(5)});
+
+    decoder.feed("\xe2", 50 * ms);
+    decoder.feed("\x96\x91", 70 * ms);
+    EXPECT_EQ(drain(decoder, 70 * ms), Keys{"\xb0"});
+}
+
+TEST(KeyDecoder, BytesAfterTheTimeoutStartAfresh) {
+    // The Esc was a key of its own even though nobody asked for it in time.
+    KeyDecoder decoder;
+    decoder.feed("\x1b", 0);
+    decoder.feed("[A", 30 * ms);
+    EXPECT_EQ(drain(decoder, 30 * ms), (Keys{keys::esc, "[", "A"}));
+}
+
+TEST(KeyDecoder, AddedSequences) {
+    KeyDecoder decoder;
+    decoder.addSequence("\x1bOP", fn(5));  // overrides a built-in
+    decoder.addSequence("\x1bq", fn(9));   // otherwise Esc, "q"
+    decoder.addSequence("\x1bzz", fn(7));  // a prefix of it must wait
+    EXPECT_EQ(decodeAll(decoder, "\x1bOP\x1bOQ\x1bq"), (Keys{fn(5), fn(2), fn(9)}));
+
+    decoder.feed("\x1bz", 0);
+    EXPECT_FALSE(decoder.next(0));
+    decoder.feed("z", 10 * ms);
+    EXPECT_EQ(drain(decoder, 10 * ms), Keys{fn(7)});
+
+    // A prefix that never completes falls back to the built-in reading.
+    decoder.feed("\x1bz", 100 * ms);
+    EXPECT_EQ(drain(decoder, 200 * ms), (Keys{keys::esc, "z"}));
+}
+
+bool isKeyText(const std::string& key) {
+    return key.size() == 1 || keys::isExtended(key);
+}
+
+TEST(KeyDecoder, RandomBytesAlwaysDrain) {
+    // Weighted towards the bytes that start and continue sequences.
+    const std::string alphabet =
+        "\x1b\x1b\x1b[[O];:0123456789~$^@uAPRM\x07\\\x80\xc3\xe2\xf0\xa9 a\r";
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        KeyDecoder decoder;
+        Instant now = 0;
+        std::size_t bytes = 0;
+        std::size_t keyCount = 0;
+        for (int chunk = 0; chunk < 50; ++chunk) {
+            std::string data;
+            const auto length = random() % 12;
+            for (unsigned i = 0; i < length; ++i) {
+                data += random() % 4 == 0 ? static_cast<char>(random() % 256)
+                                          : alphabet[random() % alphabet.size()];
+            }
+            now += static_cast<Instant>(random() % 40) * ms;
+            decoder.feed(data, now);
+            bytes += data.size();
+            for (const auto& key : drain(decoder, now)) {
+                ASSERT_TRUE(isKeyText(key)) << "seed " << seed;
+                ++keyCount;
+            }
+        }
+        keyCount += drain(decoder, now + longAfter).size();
+        EXPECT_LE(keyCount, bytes) << "seed " << seed;
+        EXPECT_FALSE(decoder.deadline()) << "seed " << seed;
+    }
+}
+
+}  // namespace
