@@ -1,11 +1,32 @@
 #include "screen/linux/audio/tone_output.hpp"
 
+#include "screen/linux/audio/alsa_output.hpp"
+#include "screen/linux/audio/console_speaker.hpp"
+#include "screen/linux/audio/output_choice.hpp"
+
 namespace {
+
+// No speaker at all: the queue keeps its timing, nothing is heard.
 class Silence : public ToneOutput {
-public:
+  public:
     void start(int, int) override {}
     void stop() override {}
 };
+
 }  // namespace
 
-std::unique_ptr<ToneOutput> openToneOutput(int) { return std::make_unique<Silence>(); }
+ChosenToneOutput chooseToneOutput(const std::string& alsaDevice, int terminalFd) {
+    auto alsa = std::make_unique<AlsaOutput>(alsaDevice);
+    if (alsa->isOpen()) {
+        return {ToneOutputKind::alsa, std::move(alsa)};
+    }
+    if (ConsoleSpeaker::isConsole(terminalFd)) {
+        return {ToneOutputKind::consoleSpeaker,
+                std::make_unique<ConsoleSpeaker>(ConsoleSpeaker::consoleControl(terminalFd))};
+    }
+    return {ToneOutputKind::silence, std::make_unique<Silence>()};
+}
+
+std::unique_ptr<ToneOutput> openToneOutput(int terminalFd) {
+    return chooseToneOutput("default", terminalFd).output;
+}
