@@ -169,7 +169,7 @@ void VideoMemory::scrollWindowUp(std::int16_t lineCount, std::int16_t upperLeft,
         count = height;
     }
     PageBytes& p = pages_[shownPage_];
-    auto width = static_cast<std::size_t>((right - left + 1) * 2);
+    const int width = (right - left + 1) * 2;
     for (int r = top; r + count <= bottom; ++r) {
         std::copy_n(&p[offsetOf(r + count + 1, left + 1)], width, &p[offsetOf(r + 1, left + 1)]);
     }
