@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "cards/deck.hpp"
 #include "cards/evaluate.hpp"
 #include "cards/lowball.hpp"
 
@@ -84,16 +86,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EvaluateHand, SortsByRankThenCardNumberHighestFirst) {
     // Every input order gives the same result: ranks falling, and within a
     // rank the higher card number (the later suit) first.
-    std::array<Card, 5> cards = hand("9H AS 9S AH 9D");
-    std::sort(cards.begin(), cards.end());
-    const std::array<Card, 5> expected = hand("9S 9D 9H AS AH");
-    do {
-        GameState game;
-        game.handCards = cards;
-        evaluateHand(game);
-        ASSERT_EQ(game.handCards, expected);
-        EXPECT_EQ(game.handRanks, (std::array<int, 5>{9, 9, 9, 1, 1}));
-    } while (std::next_permutation(cards.begin(), cards.end()));
+    struct Case {
+        const char* cards;
+        const char* sorted;
+        std::array<int, 5> ranks;
+    };
+    for (const Case& c : {Case{"9H AS 9S AH 9D", "9S 9D 9H AS AH", {9, 9, 9, 1, 1}},
+                          Case{"KH 5S KS 3C 2H", "KS KH 5S 3C 2H", {13, 13, 5, 3, 2}},
+                          Case{"7D 7C QH QS 4H", "QS QH 7C 7D 4H", {12, 12, 7, 7, 4}},
+                          Case{"5H 5D 5C 5S KH", "KH 5S 5C 5D 5H", {13, 5, 5, 5, 5}},
+                          Case{"AH 2D 2H 3H AD", "3H 2D 2H AD AH", {3, 2, 2, 1, 1}}}) {
+        std::array<Card, 5> cards = hand(c.cards);
+        std::sort(cards.begin(), cards.end());
+        do {
+            GameState game;
+            game.handCards = cards;
+            evaluateHand(game);
+            ASSERT_EQ(game.handCards, hand(c.sorted)) << c.cards;
+            ASSERT_EQ(game.handRanks, c.ranks) << c.cards;
+        } while (std::next_permutation(cards.begin(), cards.end()));
+    }
 }
 
 TEST(EvaluateHand, FlagsFromAnEarlierHandDoNotLinger) {
@@ -105,7 +117,7 @@ TEST(EvaluateHand, FlagsFromAnEarlierHandDoNotLinger) {
     EXPECT_EQ(classifyHighHand(game), 0);
 }
 
-TEST(EvaluateHand, AllHandsGiveTheKnownCounts) {
+TEST(EvaluateHand, AllHandsSortAndGiveTheKnownCounts) {
     std::array<long, 9> high{};
     std::array<long, 9> low{};
     GameState game;
@@ -114,8 +126,28 @@ TEST(EvaluateHand, AllHandsGiveTheKnownCounts) {
             for (Card c = b + 1; c < 52; ++c) {
                 for (Card d = c + 1; d < 52; ++d) {
                     for (Card e = d + 1; e < 52; ++e) {
+                        const std::uint64_t dealt =
+                            (std::uint64_t{1} << a) | (std::uint64_t{1} << b) |
+                            (std::uint64_t{1} << c) | (std::uint64_t{1} << d) |
+                            (std::uint64_t{1} << e);
                         game.handCards = {a, b, c, d, e};
                         evaluateHand(game);
+                        const auto& h = game.handCards;
+                        std::uint64_t cardsHeld = 0;
+                        bool inOrder = true;
+                        for (std::size_t i = 0; i < 5; ++i) {
+                            cardsHeld |= std::uint64_t{1} << h[i];
+                            if (i < 4) {
+                                const int above = rankOf(h[i]);
+                                const int below = rankOf(h[i + 1]);
+                                inOrder &= above > below || (above == below && h[i] > h[i + 1]);
+                            }
+                        }
+                        if (!inOrder || cardsHeld != dealt) {
+                            ADD_FAILURE() << "order after " << a << " " << b << " " << c << " " << d
+                                          << " " << e;
+                            return;
+                        }
                         ++high[static_cast<std::size_t>(classifyHighHand(game))];
                         ++low[static_cast<std::size_t>(classifyLowballHand(game))];
                     }
