@@ -121,10 +121,10 @@ void TextScreen::idle(std::int64_t delayUnits) {
     if (delayUnits <= 0) {
         return;
     }
+    constexpr Instant latest = std::numeric_limits<Instant>::max();
     Instant now = device_.now();
-    Instant room = std::numeric_limits<Instant>::max() - now;
-    Instant length = delayUnits > room / delayUnit ? room : delayUnits * delayUnit;
-    device_.sleepUntil(now + length, SleepReason::pacingPause);
+    Instant length = delayUnits > latest / delayUnit ? latest : delayUnits * delayUnit;
+    device_.sleepUntil(now > latest - length ? latest : now + length, SleepReason::pacingPause);
 }
 
 void TextScreen::waitForClockChange(const std::string& reading) {
