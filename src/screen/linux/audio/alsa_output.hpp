@@ -9,7 +9,7 @@
 
 #include "screen/linux/audio/tone_output.hpp"
 
-struct _snd_pcm;
+struct _snd_pcm;  // NOLINT(bugprone-reserved-identifier): ALSA names it so
 
 // Tones through an ALSA playback device. The device is opened here, without
 // waiting for it if it is busy; a background thread then owns it: start()
