@@ -27,7 +27,8 @@ public:
         cents_ -= o.cents_;
         return *this;
     }
-    constexpr auto operator<=>(const Money&) const = default;
+    // clang-tidy 14 mistakes the defaulted comparison for a null-pointer use.
+    constexpr auto operator<=>(const Money&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     constexpr explicit Money(std::int64_t c) : cents_(c) {}
