@@ -583,7 +583,10 @@ void KeyDecoder::addSequence(std::string sequence, std::string key) {
         return;
     }
     // Every sequence read gives a key; an empty one would read as no key.
-    added_[std::move(sequence)] = key.empty() ? ignored : std::move(key);
+    if (key.empty()) {
+        key = ignored;
+    }
+    added_[std::move(sequence)] = std::move(key);
 }
 
 bool KeyDecoder::timedOut(Instant now) const {
