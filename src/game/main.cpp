@@ -1,14 +1,36 @@
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
+#include "screen/linux/command_line.hpp"
 #include "screen/linux/terminal_device.hpp"
 #include "screen/text_screen.hpp"
 
-int main() {
-    auto device = openTerminalDevice();
-    TextScreen screen(*device);
-    try {
-        runGame(screen);
-    } catch (const ProgramEnded&) {
-        return 0;
+int main(int argc, char** argv) {
+    const CommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.action != CommandLine::Action::play) {
+        std::fputs(command.text.c_str(),
+                   command.action == CommandLine::Action::usageError ? stderr : stdout);
+        return command.exitCode;
     }
+    std::setlocale(LC_ALL, "");
+    try {
+        auto device = openTerminalDevice();
+        TextScreen screen(*device);
+        try {
+            runGame(screen);
+        } catch (const ProgramEnded&) {
+            return 0;
+        }
+    } catch (const TerminalUnavailable& problem) {
+        std::fprintf(stderr, "%s\n", problem.what());
+        return 1;
+    } catch (const TerminalLost& problem) {
+        std::fprintf(stderr, "%s\n", problem.what());
+        return 1;
+    }
+    return 0;
 }

@@ -1,6 +1,286 @@
 #include "screen/linux/terminal_device.hpp"
 
-#include <stdexcept>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
-// Placeholder until the terminal device lands.
-std::unique_ptr<Device> openTerminalDevice() { throw std::runtime_error("not built yet"); }
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "screen/keys.hpp"
+#include "screen/linux/audio/tone_output.hpp"
+#include "screen/linux/key_decoder.hpp"
+#include "screen/linux/presenter.hpp"
+#include "screen/linux/signals.hpp"
+#include "screen/linux/terminal_modes.hpp"
+#include "screen/linux/terminfo.hpp"
+
+namespace {
+
+constexpr int inputFd = STDIN_FILENO;
+constexpr int outputFd = STDOUT_FILENO;
+
+bool utf8Locale() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr &&
+           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// In, reasserted and out: what the terminal's own terminfo entry says.
+terminal_modes::Sequences terminalSequences() {
+    const std::string smcup = terminfo::text("smcup");
+    const std::string rmcup = terminfo::text("rmcup");
+    terminal_modes::Sequences sequences;
+    sequences.reassert = terminfo::text("smkx") + terminfo::text("civis");
+    sequences.enter = smcup + sequences.reassert;
+    // Without an alternate screen the table would stay behind: clear it in
+    // the terminal's own colours.
+    sequences.leave = terminfo::text("op") + terminfo::text("sgr0") +
+                      (rmcup.empty() ? terminfo::text("clear") : std::string()) +
+                      terminfo::text("rmkx") + terminfo::text("cnorm") + rmcup;
+    return sequences;
+}
+
+class TerminalDevice : public Device {
+  public:
+    TerminalDevice();
+    ~TerminalDevice() override;
+
+    void present(const PageBytes& page) override;
+    std::string readKey(bool wait) override;
+    Instant now() override;
+    void sleepUntil(Instant when, SleepReason why) override;
+    ClockReading timeOfDay() override;
+    void sound(int hz, int units) override;
+    void silence() override;
+    void restore() override;
+
+  private:
+    void handleSignals();
+    void fitToTerminal();
+    void redraw();
+    void send(const std::string& bytes);
+    // Sleeps in poll() on the wake-up pipe and, when asked, the keyboard,
+    // until one of them stirs or the deadline (nullopt: none) passes.
+    // Returns true when the keyboard has bytes.
+    bool waitFor(bool keyboard, std::optional<Instant> deadline);
+    bool readInput();
+    [[noreturn]] void lost(const char* why);
+    ToneOutput& tones();
+
+    Presenter presenter_;
+    KeyDecoder decoder_;
+    std::future<std::unique_ptr<ToneOutput>> opening_;
+    std::unique_ptr<ToneOutput> tones_;
+    PageBytes last_{};
+    bool restored_ = false;
+};
+
+TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
+    terminal_modes::capture(inputFd, outputFd, terminalSequences());
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = "kf" + std::to_string(n);
+        const std::string sequence = terminfo::text(name.c_str());
+        if (!sequence.empty()) {
+            decoder_.addSequence(sequence, keys::function(n));
+        }
+    }
+    // The sound device may take a moment to open; the table does not wait.
+    opening_ = std::async(std::launch::async, openToneOutput, outputFd);
+    terminal_modes::enterTerminal();
+    fitToTerminal();
+    last_.fill(0);
+    for (std::size_t at = 1; at < last_.size(); at += 2) {
+        last_[at] = 7;
+    }
+}
+
+TerminalDevice::~TerminalDevice() {
+    restore();
+}
+
+ToneOutput& TerminalDevice::tones() {
+    if (!tones_) {
+        tones_ = opening_.get();
+    }
+    return *tones_;
+}
+
+void TerminalDevice::present(const PageBytes& page) {
+    if (restored_) {
+        return;
+    }
+    handleSignals();
+    last_ = page;
+    redraw();
+    // Too small to show the table: the game stands still, keys stay in the
+    // terminal's buffer, until the window is made big enough.
+    while (!presenter_.fits()) {
+        waitFor(false, std::nullopt);
+        handleSignals();
+    }
+}
+
+std::string TerminalDevice::readKey(bool wait) {
+    for (;;) {
+        if (restored_) {
+            return {};
+        }
+        handleSignals();
+        if (!presenter_.fits()) {
+            if (!wait) {
+                return {};
+            }
+            waitFor(false, std::nullopt);
+            continue;
+        }
+        if (std::optional<std::string> key = decoder_.next(now())) {
+            return *key;
+        }
+        if (!wait) {
+            if (waitFor(true, now()) && readInput()) {
+                if (std::optional<std::string> key = decoder_.next(now())) {
+                    return *key;
+                }
+            }
+            return {};
+        }
+        if (waitFor(true, decoder_.deadline())) {
+            readInput();
+        }
+    }
+}
+
+Instant TerminalDevice::now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<Instant>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void TerminalDevice::sleepUntil(Instant when, SleepReason /*why*/) {
+    for (;;) {
+        handleSignals();
+        if (now() >= when) {
+            return;
+        }
+        waitFor(false, when);
+    }
+}
+
+ClockReading TerminalDevice::timeOfDay() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
+}
+
+void TerminalDevice::sound(int hz, int units) {
+    tones().start(hz, units);
+}
+
+void TerminalDevice::silence() {
+    tones().stop();
+}
+
+void TerminalDevice::restore() {
+    if (restored_) {
+        return;
+    }
+    restored_ = true;
+    if (tones_ || opening_.valid()) {
+        tones().stop();
+    }
+    terminal_modes::leaveTerminal();
+}
+
+void TerminalDevice::handleSignals() {
+    const signals::Pending pending = signals::take();
+    if (pending.suspend) {
+        terminal_modes::leaveTerminal();
+        signals::suspendNow();
+        signals::take();  // the continue and any resize: all redone below
+    }
+    if (pending.suspend || pending.resumed) {
+        terminal_modes::enterTerminal();
+        presenter_.repaintAll();
+    }
+    if (pending.suspend || pending.resumed || pending.resized) {
+        fitToTerminal();
+        redraw();
+    }
+}
+
+void TerminalDevice::fitToTerminal() {
+    winsize size{};
+    int lines = 0;
+    int columns = 0;
+    if (ioctl(outputFd, TIOCGWINSZ, &size) == 0) {
+        lines = size.ws_row;
+        columns = size.ws_col;
+    }
+    if (lines <= 0 || columns <= 0) {
+        lines = terminfo::number("lines") > 0 ? terminfo::number("lines") : 24;
+        columns = terminfo::number("cols") > 0 ? terminfo::number("cols") : 80;
+    }
+    presenter_.resize(lines, columns);
+}
+
+void TerminalDevice::redraw() {
+    presenter_.draw(last_);
+    send(presenter_.takeOutput());
+}
+
+void TerminalDevice::send(const std::string& bytes) {
+    if (!bytes.empty() && !terminal_modes::writeAll(outputFd, bytes.data(), bytes.size())) {
+        lost("cannot write to the terminal");
+    }
+}
+
+bool TerminalDevice::waitFor(bool keyboard, std::optional<Instant> deadline) {
+    pollfd fds[2] = {{signals::wakeFd(), POLLIN, 0}, {inputFd, POLLIN, 0}};
+    timespec timeout{};
+    timespec* limit = nullptr;
+    if (deadline) {
+        const Instant left = std::max<Instant>(*deadline - now(), 0);
+        timeout.tv_sec = static_cast<time_t>(left / 1'000'000'000);
+        timeout.tv_nsec = static_cast<long>(left % 1'000'000'000);
+        limit = &timeout;
+    }
+    const int ready = ppoll(fds, keyboard ? 2 : 1, limit, nullptr);
+    if (ready < 0 && errno != EINTR) {
+        lost("cannot wait for the terminal");
+    }
+    return ready > 0 && keyboard && fds[1].revents != 0;
+}
+
+bool TerminalDevice::readInput() {
+    char buffer[4096];
+    const ssize_t n = read(inputFd, buffer, sizeof buffer);
+    if (n > 0) {
+        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), now());
+        return true;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+        return false;
+    }
+    lost(n == 0 ? "the terminal closed" : "cannot read from the terminal");
+}
+
+void TerminalDevice::lost(const char* why) {
+    restore();
+    throw TerminalLost(std::string("drawpoker: ") + why);
+}
+
+}  // namespace
+
+std::unique_ptr<Device> openTerminalDevice() {
+    terminfo::checkTerminal(inputFd, outputFd);
+    signals::install();
+    return std::make_unique<TerminalDevice>();
+}

@@ -1,8 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "screen/device.hpp"
 
-// Opens the terminal for the game; hands it back when destroyed.
+// The game cannot start here: no terminal on standard input and output, or
+// a terminal type that cannot place the cursor. Nothing has been written to
+// the terminal; what() is one line for standard error.
+class TerminalUnavailable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The terminal went away during play (end of its input, or an I/O error).
+// It has been handed back as far as it still can be.
+class TerminalLost : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Opens the terminal for the game; hands it back when restored or destroyed.
+// Throws TerminalUnavailable.
 std::unique_ptr<Device> openTerminalDevice();

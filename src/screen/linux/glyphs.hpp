@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// How a PC glyph reaches a terminal. A UTF-8 terminal gets the glyph's own
+// Unicode character; any other gets the terminal's line-drawing set for the
+// frames, shades and blocks, and a plain ASCII stand-in for everything else,
+// so that no cell ever shows as mojibake.
+
+enum class LineGlyph : std::uint8_t {
+    none,
+    vline,
+    hline,
+    ulcorner,
+    urcorner,
+    llcorner,
+    lrcorner,
+    ltee,
+    rtee,
+    ttee,
+    btee,
+    plus,
+    board,
+    ckboard,
+    block,
+};
+
+// The line-drawing glyph that stands for a code, or none. Double and mixed
+// frames fall back to the single lines: the line set has no others.
+LineGlyph lineGlyphOf(std::uint8_t code);
+
+// A printable ASCII character for any code: letters for the suits (h d c s),
+// q and h for the quarter and the half, the base letter for accented ones.
+char asciiStandIn(std::uint8_t code);
