@@ -7,22 +7,32 @@ namespace {
 
 constexpr int fullRows = 25;
 
-// Words wrapped greedily to `width`; a word longer than that is cut.
-std::vector<std::string> wrap(const std::string& text, int width) {
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string word;
-    std::string line;
+// Phrases joined greedily into lines of `width`; a phrase too long for a
+// line is broken into words, and a word too long is cut.
+std::vector<std::string> wrap(const std::vector<std::string>& phrases, int width) {
     const auto limit = static_cast<std::size_t>(std::max(width, 1));
-    while (words >> word) {
-        word = word.substr(0, limit);
+    std::vector<std::string> pieces;
+    for (const std::string& phrase : phrases) {
+        if (phrase.size() <= limit) {
+            pieces.push_back(phrase);
+            continue;
+        }
+        std::istringstream words(phrase);
+        std::string word;
+        while (words >> word) {
+            pieces.push_back(word.substr(0, limit));
+        }
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& piece : pieces) {
         if (line.empty()) {
-            line = word;
-        } else if (line.size() + 1 + word.size() <= limit) {
-            line += ' ' + word;
+            line = piece;
+        } else if (line.size() + 1 + piece.size() <= limit) {
+            line += ' ' + piece;
         } else {
             lines.push_back(line);
-            line = word;
+            line = piece;
         }
     }
     if (!line.empty()) {
@@ -50,11 +60,11 @@ std::vector<PlacedText> tooSmallNotice(int lines, int columns) {
     if (lines < 1 || columns < 1) {
         return placed;
     }
-    const std::string text = "The table needs a terminal of at least " +
-                             std::to_string(gridColumns) + " x " + std::to_string(shownRows) +
-                             " (now " + std::to_string(columns) + " x " + std::to_string(lines) +
-                             ").";
-    std::vector<std::string> wrapped = wrap(text, columns);
+    const std::vector<std::string> phrases = {
+        "The table needs", "a terminal of at least",
+        std::to_string(gridColumns) + " x " + std::to_string(shownRows) + ";",
+        "this one is " + std::to_string(columns) + " x " + std::to_string(lines) + "."};
+    std::vector<std::string> wrapped = wrap(phrases, columns);
     if (static_cast<int>(wrapped.size()) > lines) {
         wrapped.resize(static_cast<std::size_t>(lines));
     }
