@@ -182,6 +182,40 @@ TEST_F(Pacing, ReplacementsComeOneAClockChangeAndOnlyWhereDiscarded) {
     EXPECT_EQ(screen.video().currentAttribute(), 0x17);
 }
 
+TEST_F(Pacing, ReplacementWaitsOnTheOldBackThenRisesFromABlankedPlace) {
+    game.backgroundColour = 4;
+    screen.setColours(0, 4);
+    for (int row = 16; row <= 22; ++row) {
+        screen.placeCursor(row, 8);
+        screen.writeText("XXXXX");
+    }
+    device.setTimeOfDay(10, 20, 30, 40);
+    game.initialDeal = false;
+    game.discardFlags = {false, true, false, false, false};
+    device.shown.clear();
+    revealCards(game, screen);
+
+    // Frames: the clock wait, the pause after the blanking, then the pause
+    // before each of the seven steps; frame 3 shows the card after one step.
+    ASSERT_EQ(device.shown.size(), 9u);
+    for (int row = 16; row <= 22; ++row) {
+        for (int column = 8; column <= 12; ++column) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            EXPECT_EQ(charIn(device.shown[0], row, column), 'X') << "the back waits for the clock";
+            EXPECT_EQ(attrIn(device.shown[0], row, column), 0x40);
+            EXPECT_EQ(charIn(device.shown[1], row, column), ' ');
+            EXPECT_EQ(attrIn(device.shown[1], row, column), 0x44);
+            // After the first step the blanked place, not the old back, lies
+            // above the card's first row.
+            const bool cardRow = row == 22;
+            EXPECT_EQ(
+                charIn(device.shown[3], row, column),
+                cardRow ? faceOf(sevenOfDiamonds)[0][static_cast<std::size_t>(column - 8)] : ' ');
+            EXPECT_EQ(attrIn(device.shown[3], row, column), cardRow ? 0x74 : 0x44);
+        }
+    }
+}
+
 TEST_F(Pacing, ReplacementRevealWithNothingDiscardedOnlyResetsTheState) {
     game.initialDeal = false;
     game.backgroundColour = 4;

@@ -111,9 +111,13 @@ TEST_F(CardDrawing, DiscardAndRestoreSwapBackAndFaceAtOnePosition) {
     for (int k = 1; k <= 5; ++k) {
         drawCardFace(game, screen, k);
     }
+    // Row 14 still holds the last hand's prompt: each mark wipes its five cells.
+    screen.placeCursor(14, 2);
+    screen.writeText(std::string(29, 'Z'));
     game.discardFlags = {};
     drawHoldMarks(game, screen);
-    EXPECT_EQ(text(14, 2, 30), "HOLD  HOLD  HOLD  HOLD  HOLD ");
+    EXPECT_EQ(text(14, 2, 30), "HOLD ZHOLD ZHOLD ZHOLD ZHOLD ");
+    EXPECT_EQ(attr(14, 6), game.backgroundColour * 16 + 14);
 
     device.forgetHistory();
     game.discardFlags[2] = true;
@@ -121,7 +125,7 @@ TEST_F(CardDrawing, DiscardAndRestoreSwapBackAndFaceAtOnePosition) {
     EXPECT_EQ(video().currentAttribute(), game.backgroundColour * 16 + 7);
     drawHoldMarks(game, screen);
     EXPECT_EQ(pauses(), 0) << "a discard shows at once";
-    EXPECT_EQ(text(14, 2, 30), "HOLD  HOLD  DROP  HOLD  HOLD ");
+    EXPECT_EQ(text(14, 2, 30), "HOLD ZHOLD ZDROP ZHOLD ZHOLD ");
     EXPECT_EQ(attr(14, 14), game.backgroundColour * 16 + game.cardBackColour);
     EXPECT_EQ(attr(14, 8), game.backgroundColour * 16 + 14);
     for (int row = 16; row <= 22; ++row) {
@@ -133,7 +137,7 @@ TEST_F(CardDrawing, DiscardAndRestoreSwapBackAndFaceAtOnePosition) {
     game.discardFlags[2] = false;
     drawCardFace(game, screen, 3);
     drawHoldMarks(game, screen);
-    EXPECT_EQ(text(14, 2, 30), "HOLD  HOLD  HOLD  HOLD  HOLD ");
+    EXPECT_EQ(text(14, 2, 30), "HOLD ZHOLD ZHOLD ZHOLD ZHOLD ");
     EXPECT_EQ(attr(14, 14), game.backgroundColour * 16 + 14);
     EXPECT_EQ(text(16, 14, 18), "A    ");
     EXPECT_EQ(text(19, 14, 18), "  ♣  ");
