@@ -91,6 +91,13 @@ void install() {
         }
     }
     for (int s : endingSignals) {
+        // Started with hang-up, interrupt or quit ignored (nohup, a
+        // background job): leave them ignored.
+        struct sigaction inherited {};
+        sigaction(s, nullptr, &inherited);
+        if (s != SIGTERM && inherited.sa_handler == SIG_IGN) {
+            continue;
+        }
         handle(s, endBySignal);
     }
     stack_t stack{};
