@@ -64,13 +64,19 @@ TEST_F(TextScreenTest, CoinTuneSoundsItsNoteAndReturnsWhileTheSilenceRuns) {
     EXPECT_EQ(device.frames, 1) << "the page is shown while the caller is held";
 }
 
-TEST_F(TextScreenTest, SecondTuneStartsWhenTheFirstSilenceEnds) {
+TEST_F(TextScreenTest, SecondTuneStartsWhenTheFirstSilenceEndsAndKeepsItsSettings) {
     screen.playTune("L8O6C");
     screen.playTune("L8O6C");
     ASSERT_EQ(device.tones.size(), 4U);
     EXPECT_NEAR(static_cast<double>(device.tones[2].start), static_cast<double>(unitsToNanos(144)),
                 1.0);
     EXPECT_EQ(device.tones[2].hz, 4186);
+
+    // Length and octave stay set for the tunes that follow.
+    screen.playTune("C");
+    ASSERT_EQ(device.tones.size(), 6U);
+    EXPECT_EQ(device.tones[4].hz, 4186);
+    EXPECT_EQ(device.tones[4].units, 126);
 }
 
 TEST_F(TextScreenTest, ToneDuringASilenceWaitsForItToEnd) {
