@@ -1,29 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 
 #include "cards/evaluate.hpp"
 #include "cards/lowball.hpp"
+#include "support/hand_text.hpp"
 
 namespace {
-
-// "6H 4H 3H 2H AH": rank A 2..9 T J Q K, suit H D C S.
-std::array<Card, 5> hand(const std::string& text) {
-    static const std::string ranks = "A23456789TJQK";
-    static const std::string suits = "HDCS";
-    std::array<Card, 5> cards{};
-    std::istringstream in(text);
-    std::string word;
-    for (Card& card : cards) {
-        in >> word;
-        const auto rank = static_cast<int>(ranks.find(word.at(0)));
-        const auto suit = static_cast<int>(suits.find(word.at(1)));
-        card = suit * 13 + rank;
-    }
-    return cards;
-}
 
 struct LowHand {
     const char* cards;
