@@ -10,17 +10,13 @@
 #include "input/prompts.hpp"
 #include "screen/keys.hpp"
 #include "screen/text_screen.hpp"
+#include "support/hand_text.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {
 
 constexpr int coinToneHz = 4186;  // C in octave 6: the coin tune
-
-Card card(int rank, int suit) {
-    return suit * 13 + rank - 1;
-}
-constexpr int hearts = 0, diamonds = 1, clubs = 2, spades = 3;
 
 // Characters of a shown frame, row and columns 1-based.
 std::string frameText(const PageBytes& page, int row, int from, int to) {
@@ -71,14 +67,10 @@ class Settlement : public ::testing::Test {
     }
 };
 
-const std::array<Card, 5> royalHearts{card(10, hearts), card(11, hearts), card(12, hearts),
-                                      card(13, hearts), card(1, hearts)};
-const std::array<Card, 5> sixFourSuited{card(6, clubs), card(4, clubs), card(3, clubs),
-                                        card(2, clubs), card(1, clubs)};
-const std::array<Card, 5> kingsAndNines{card(13, hearts), card(13, diamonds), card(9, hearts),
-                                        card(9, clubs), card(2, spades)};
-const std::array<Card, 5> pairOfKings{card(13, hearts), card(13, diamonds), card(9, hearts),
-                                      card(5, clubs), card(2, spades)};
+const std::array<Card, 5> royalHearts = hand("TH JH QH KH AH");
+const std::array<Card, 5> sixFourSuited = hand("6C 4C 3C 2C AC");
+const std::array<Card, 5> kingsAndNines = hand("KH KD 9H 9C 2S");
+const std::array<Card, 5> pairOfKings = hand("KH KD 9H 5C 2S");
 
 struct PayCase {
     const char* name;
@@ -119,6 +111,42 @@ TEST_F(Settlement, PaysByCategoryModeAndCoins) {
         EXPECT_EQ(coinTunes(), c.coins);
         EXPECT_EQ(frameText(device.lastFrame, 24, 7, 22), c.winLine);
         EXPECT_EQ(game.biggestWin, Money::dollars(100'000));
+    }
+}
+
+// Every paying row of both modes, on three quarters: the coins credited are
+// the row's pay times three.
+TEST_F(Settlement, EachCategoryPaysItsRowInBothModes) {
+    struct Case {
+        bool highPoker;
+        const char* cards;
+        int payPerCoin;
+    };
+    const Case cases[] = {
+        {true, "AS KS QS JS TS", 250},  {true, "9C TC JC QC KC", 100},
+        {true, "5H 5D 5C 5S KH", 50},   {true, "KH KD KC 5S 5H", 20},
+        {true, "2S 4S 6S 8S TS", 11},   {true, "AH 2D 3C 4S 5H", 5},
+        {true, "KH 9D 9C 9S 2H", 3},    {true, "KH 9D 9C 2S 2H", 2},
+        {true, "AH AD KC 9S 2H", 0},    {false, "6D 4D 3D 2D AD", 250},
+        {false, "6H 4D 3C 2S AH", 100}, {false, "7H 4D 3C 2S AH", 50},
+        {false, "6H 5D 4C 3S AH", 50},  {false, "7H 5D 3C 2S AH", 20},
+        {false, "7H 6D 5C 4S 2H", 11},  {false, "8H 4D 3C 2S AH", 5},
+        {false, "8H 5D 4C 3S AH", 3},   {false, "8H 6D 5C 4S 3H", 2},
+        {false, "8H 7D 4C 3S 2H", 0},   {false, "AS KS QS JS TS", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cards);
+        game.highPoker = c.highPoker;
+        game.coinsBet = 3;
+        game.soundOn = false;
+        game.purse = Money();
+        game.coinsWon = 0;
+        device.pushKey("x");
+
+        settle(hand(c.cards));
+
+        EXPECT_EQ(game.coinsWon, c.payPerCoin * 3);
+        EXPECT_EQ(game.purse, quarter * (c.payPerCoin * 3));
     }
 }
 

@@ -250,8 +250,15 @@ TEST(BettingPhase, CardBackColourStepsThroughEight) {
 
 TEST(BettingPhase, HelpPageGoesWithTheNextKeyWhichCounts) {
     BettingFixture t;
+    t.screen.selectPage(helpPage);
+    t.screen.placeCursor(22, 2);
+    t.screen.writeText(" (Good Luck!! PRESS Any Key To Start)");
+    t.screen.selectPage(tablePage);
+    const PageBytes help = t.screen.video().page(helpPage);
     t.playUntilWaiting({f(10)});
     EXPECT_EQ(t.screen.video().shownPage(), helpPage);
+    // Shown as it was drawn at start: nothing of the table is written on it.
+    EXPECT_TRUE(t.screen.video().page(helpPage) == help);
 
     BettingFixture twice;
     twice.playUntilWaiting({f(10), f(10)});

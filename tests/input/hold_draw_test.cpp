@@ -8,19 +8,21 @@
 #include "cards/deck.hpp"
 #include "screen/card_drawing.hpp"
 #include "screen/keys.hpp"
+#include "support/hand_text.hpp"
 #include "table_fixture.hpp"
 
 namespace {
 
-// Ace of hearts, ace of diamonds, ace of clubs, ace of spades, king of hearts,
-// face up after the reveal of the deal.
+// Four aces and the king of hearts, face up after the reveal of the deal,
+// which leaves every discard flag set as the deal made them.
 struct DealtHand : TableFixture {
     DealtHand() {
         game.deckAvailable.fill(true);
-        game.handCards = {0, 13, 26, 39, 12};
+        game.handCards = hand("AH AD AC AS KH");
         for (Card card : game.handCards) {
             game.deckAvailable[static_cast<std::size_t>(card)] = false;
         }
+        game.discardFlags.fill(true);
         game.initialDeal = false;
         for (int k = 1; k <= 5; ++k) {
             drawCardFace(game, screen, k);
@@ -126,7 +128,7 @@ TEST(HoldAndDraw, EnterAtOnceReplacesNothingAndWaitsForNothing) {
     t.device.dealCards({40});
     t.device.pushKey(keys::enter);
     runHoldAndDraw(t.game, t.screen);
-    EXPECT_EQ(t.game.handCards, (std::array<Card, 5>{0, 13, 26, 39, 12}));
+    EXPECT_EQ(t.game.handCards, hand("AH AD AC AS KH"));
     EXPECT_EQ(t.card(1), t.faceOf(0));
     EXPECT_EQ(t.card(5), t.faceOf(12));
     EXPECT_EQ(t.device.sleepCount(SleepReason::clockWait), 0);
@@ -144,7 +146,7 @@ TEST(HoldAndDraw, AllFiveDiscardedAreReplacedFromTheRestOfTheDeck) {
     t.device.pushKeys({"1", "2", "3", "4", "5", keys::enter});
     runHoldAndDraw(t.game, t.screen);
 
-    EXPECT_EQ(t.game.handCards, (std::array<Card, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(t.game.handCards, hand("2H 3H 4H 5H 6H"));
     EXPECT_EQ(t.device.fractionsLeft(), 0u);
     EXPECT_EQ(t.device.sleepCount(SleepReason::clockWait), 5);
     expectGolden(pageText(t.screen.video(), tablePage) + attributeGrid(t.screen.video(), tablePage),

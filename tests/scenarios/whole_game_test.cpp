@@ -213,6 +213,44 @@ TEST_F(WholeGame, RestartsNeverNestAndEveryPassDealsAndCountsAHand) {
     EXPECT_EQ(row(20, 35, 38), " 64 ");
 }
 
+TEST_F(WholeGame, TableColourKeysRedrawTheWholeTable) {
+    for (int hand = 0; hand < 3; ++hand) {
+        deal(device, nothingHand);
+    }
+    device.pushKeys({keys::enter, F1, F2});
+    playScript();
+
+    // The second hand, as it stood when F2 was pressed: the table drawn red,
+    // the bet column blue, the backs blue.
+    ASSERT_EQ(device.taken.back().key, F2);
+    const VideoMemory& red = device.taken.back().video;
+    struct Cell {
+        const char* where;
+        int r, c, attribute;
+    };
+    for (const Cell& cell :
+         {Cell{"frame corner", 1, 1, 0x4e}, Cell{"hand name", 4, 2, 0x4e},
+          Cell{"one-coin column", 4, 21, 0x1e}, Cell{"two-coin column", 4, 25, 0x4e},
+          Cell{"open area", 13, 20, 0x4e}, Cell{"card back", 16, 2, 0x10},
+          Cell{"purse", 17, 31, 0x4f}, Cell{"bottom frame", 25, 20, 0x4e}}) {
+        EXPECT_EQ(red.attrAt(tablePage, cell.r, cell.c), cell.attribute) << cell.where;
+    }
+    // F2 brings back the very table of the first hand; only the count moved on.
+    ASSERT_EQ(device.taken[1].key, F1);
+    const VideoMemory& first = device.taken[1].video;
+    for (int r = 1; r <= 25; ++r) {
+        if (r == 20) {
+            continue;
+        }
+        EXPECT_EQ(row(r), rowText(first, tablePage, r)) << "row " << r;
+        for (int col = 1; col <= 40; ++col) {
+            EXPECT_EQ(screen.video().attrAt(tablePage, r, col), first.attrAt(tablePage, r, col))
+                << r << "," << col;
+        }
+    }
+    EXPECT_EQ(row(20, 35, 38), " 3  ");
+}
+
 TEST_F(WholeGame, QuitPromptIsDeclinedThenConfirmed) {
     struct Case {
         const char* name;
