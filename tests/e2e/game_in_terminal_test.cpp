@@ -169,8 +169,8 @@ TEST(GameInTerminal, EscThenYesHandsTheTerminalBack) {
     expectHandedBack(session, before);
 }
 
-TEST(GameInTerminal, EndingSignalsHandTheTerminalBack) {
-    for (int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+TEST(GameInTerminal, EndingAndFatalSignalsHandTheTerminalBack) {
+    for (int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
         SCOPED_TRACE(strsignal(number));
         TerminalSession session(sized(25, 40));
         const termios before = session.modes();

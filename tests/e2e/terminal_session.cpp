@@ -65,6 +65,8 @@ void appendUtf8(std::string& out, std::uint32_t ch) {
         if (options.ignoreHangUp) {
             signal(SIGHUP, SIG_IGN);
         }
+        rlimit noCore{0, 0};  // the fatal-signal cases leave no core files
+        setrlimit(RLIMIT_CORE, &noCore);
         dup2(slave, 0);
         dup2(slave, 1);
         if (options.errorPath.empty()) {
