@@ -33,16 +33,16 @@ bool utf8Locale() {
 
 // In, reasserted and out: what the terminal's own terminfo entry says.
 terminal_modes::Sequences terminalSequences() {
-    const std::string smcup = terminfo::text("smcup");
-    const std::string rmcup = terminfo::text("rmcup");
+    const std::string smcup = terminfo::output("smcup");
+    const std::string rmcup = terminfo::output("rmcup");
     terminal_modes::Sequences sequences;
-    sequences.reassert = terminfo::text("smkx") + terminfo::text("civis");
+    sequences.reassert = terminfo::output("smkx") + terminfo::output("civis");
     sequences.enter = smcup + sequences.reassert;
     // Without an alternate screen the table would stay behind: clear it in
     // the terminal's own colours.
-    sequences.leave = terminfo::text("op") + terminfo::text("sgr0") +
-                      (rmcup.empty() ? terminfo::text("clear") : std::string()) +
-                      terminfo::text("rmkx") + terminfo::text("cnorm") + rmcup;
+    sequences.leave = terminfo::output("op") + terminfo::output("sgr0") +
+                      (rmcup.empty() ? terminfo::output("clear") : std::string()) +
+                      terminfo::output("rmkx") + terminfo::output("cnorm") + rmcup;
     return sequences;
 }
 

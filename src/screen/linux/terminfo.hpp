@@ -11,8 +11,11 @@ namespace terminfo {
 // nothing.
 void checkTerminal(int inputFd, int outputFd);
 
-// A string capability of the current terminal, or the empty text.
+// A string capability of the current terminal as stored (for the keys),
+// or the empty text.
 std::string text(const char* name);
+// A string capability ready to send: its padding markers worked out.
+std::string output(const char* name);
 // A numeric capability, or -1.
 int number(const char* name);
 
