@@ -156,7 +156,7 @@ TEST(GameInTerminal, TooSmallWaitsWithKeysHeldUntilResized) {
 
 TEST(GameInTerminal, EscThenYesHandsTheTerminalBack) {
     TerminalSession session(sized(25, 40));
-    const termios before = session.modes();
+    const termios before = session.startModes();
     reachTable(session);
     EXPECT_FALSE(sameModes(session.modes(), before));
     session.type(esc);
@@ -173,7 +173,7 @@ TEST(GameInTerminal, EndingAndFatalSignalsHandTheTerminalBack) {
     for (int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
         SCOPED_TRACE(strsignal(number));
         TerminalSession session(sized(25, 40));
-        const termios before = session.modes();
+        const termios before = session.startModes();
         reachTable(session);
         session.signal(number);
         int status = 0;
@@ -186,7 +186,7 @@ TEST(GameInTerminal, EndingAndFatalSignalsHandTheTerminalBack) {
 
 TEST(GameInTerminal, InterruptKeyEndsTheGame) {
     TerminalSession session(sized(25, 40));
-    const termios before = session.modes();
+    const termios before = session.startModes();
     reachTable(session);
     session.type("\x03");
     int status = 0;
@@ -198,7 +198,7 @@ TEST(GameInTerminal, InterruptKeyEndsTheGame) {
 
 TEST(GameInTerminal, SuspendHandsBackAndContinueRedraws) {
     TerminalSession session(sized(25, 40));
-    const termios before = session.modes();
+    const termios before = session.startModes();
     reachTable(session);
     const termios playing = session.modes();
     session.signal(SIGTSTP);
@@ -250,7 +250,8 @@ TEST(GameInTerminal, TerminalThatCannotPlaceTheCursorIsRefused) {
         SCOPED_TRACE(type);
         Options options = sized(25, 40);
         options.environment["TERM"] = type;
-        options.errorPath = ::testing::TempDir() + "drawpoker-e2e-errors.txt";
+        options.errorPath =
+            ::testing::TempDir() + "drawpoker-e2e-errors-" + std::to_string(getpid()) + ".txt";
         TerminalSession session(options);
         int status = 0;
         ASSERT_TRUE(session.waitForExit(status));

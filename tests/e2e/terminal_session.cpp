@@ -62,6 +62,14 @@ void appendUtf8(std::string& out, std::uint32_t ch) {
         signal(SIGTTOU, SIG_IGN);
         tcsetpgrp(slave, getpid());
         signal(SIGTTOU, SIG_DFL);
+        // Whatever the test runner ignored or blocked, the game starts as
+        // from a shell prompt: the ending signals do their usual work.
+        for (int number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGCONT}) {
+            signal(number, SIG_DFL);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         if (options.ignoreHangUp) {
             signal(SIGHUP, SIG_IGN);
         }
@@ -105,6 +113,8 @@ TerminalSession::TerminalSession(const Options& options) {
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
         throw std::runtime_error("openpty failed");
     }
+    // Read before the game starts: once it runs it may change them at any moment.
+    tcgetattr(slave_, &startModes_);
     int pidPipe[2];
     if (pipe2(pidPipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");

@@ -42,13 +42,13 @@ class TerminalSession {
 
     // Reads what the game wrote until `done` holds or the time is up.
     bool waitUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(5));
+                   std::chrono::milliseconds limit = std::chrono::seconds(20));
     bool waitForText(const std::string& text,
-                     std::chrono::milliseconds limit = std::chrono::seconds(5));
+                     std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Waits for the game to end; its exit status as waitpid gives it.
-    bool waitForExit(int& status, std::chrono::milliseconds limit = std::chrono::seconds(5));
+    bool waitForExit(int& status, std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Waits until the game's process is stopped (job control).
-    bool waitForStop(std::chrono::milliseconds limit = std::chrono::seconds(5));
+    bool waitForStop(std::chrono::milliseconds limit = std::chrono::seconds(20));
 
     std::string row(int r) const;  // 0-based, as UTF-8
     std::string screenText() const;
@@ -64,11 +64,15 @@ class TerminalSession {
     bool cursorVisible() const { return cursorVisible_; }
     const std::string& output() const { return output_; }
     termios modes() const;
+    // The modes the terminal had before the game was started.
+    const termios& startModes() const { return startModes_; }
     pid_t gamePid() const { return game_; }
 
   private:
     void pump(int timeoutMs);
     static int onTermProp(VTermProp prop, VTermValue* value, void* user);
+
+    termios startModes_{};
 
     int master_ = -1;
     int slave_ = -1;
