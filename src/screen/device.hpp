@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ using Instant = std::int64_t;
 // (character, then attribute), 80 bytes a row; the page is 2,048 bytes long.
 inline constexpr int pageBytes = 2048;
 using PageBytes = std::array<std::uint8_t, pageBytes>;
+// Where cell (row, column), 1-based, begins in a page: its character byte;
+// the attribute follows.
+constexpr std::size_t cellOffset(int row, int column) {
+    return static_cast<std::size_t>(row - 1) * 80 + static_cast<std::size_t>(column - 1) * 2;
+}
 
 // The wall clock's time of day, to the hundredth of a second.
 struct ClockReading {
@@ -30,7 +36,7 @@ struct ClockReading {
 enum class SleepReason { pacingPause, soundHold, clockWait };
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
 
     // The shown page has (perhaps) changed and the game is about to wait:

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int rowBytes = 80;
 
 chtype lineCharacter(LineGlyph glyph) {
     switch (glyph) {
@@ -151,7 +150,7 @@ void Presenter::draw(const PageBytes& page) {
 }
 
 void Presenter::putCell(int row, int column, const PageBytes& page) {
-    const auto at = static_cast<std::size_t>((row - 1) * rowBytes + (column - 1) * 2);
+    const std::size_t at = cellOffset(row, column);
     const std::uint8_t code = page[at];
     const CellStyle style = cellStyle(page[at + 1], depth_);
     const int y = layout_.top + row - 1;
@@ -182,7 +181,8 @@ void Presenter::drawNotice() {
     doupdate();
 }
 
-std::string Presenter::takeOutput() {
+// Not const: it drains the frame buffer, though that lives in a file.
+std::string Presenter::takeOutput() {  // NOLINT(readability-make-member-function-const)
     const off_t end = lseek(memoryFd_, 0, SEEK_END);
     std::string bytes;
     if (end > 0) {

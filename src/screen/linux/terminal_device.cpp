@@ -61,6 +61,7 @@ class TerminalDevice : public Device {
     void restore() override;
 
   private:
+    void handBack();
     void handleSignals();
     void fitToTerminal();
     void redraw();
@@ -101,7 +102,7 @@ TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
 }
 
 TerminalDevice::~TerminalDevice() {
-    restore();
+    handBack();
 }
 
 ToneOutput& TerminalDevice::tones() {
@@ -189,6 +190,10 @@ void TerminalDevice::silence() {
 }
 
 void TerminalDevice::restore() {
+    handBack();
+}
+
+void TerminalDevice::handBack() {
     if (restored_) {
         return;
     }

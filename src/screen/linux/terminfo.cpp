@@ -48,7 +48,9 @@ void checkTerminal(int inputFd, int outputFd) {
 
 std::string text(const char* name) {
     const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+    // terminfo marks a cancelled capability with the address -1.
+    if (value == nullptr ||
+        value == reinterpret_cast<const char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
         return {};
     }
     return value;
