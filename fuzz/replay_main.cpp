@@ -24,7 +24,8 @@ int replay(const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
     int count = 0;
-    const std::string prefix = std::filesystem::path(argv[0]).stem().string();  // e.g. tune_parser_fuzz
+    const std::string prefix =
+        std::filesystem::path(argv[0]).stem().string();  // e.g. tune_parser_fuzz
     const std::string target = prefix.substr(0, prefix.size() - 5);
     for (int i = 1; i < argc; ++i) {
         std::filesystem::path p(argv[i]);

@@ -10,7 +10,7 @@
 namespace {
 
 class Input {
-public:
+  public:
     Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool empty() const { return pos_ >= size_; }
     std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -34,7 +34,7 @@ public:
         return s;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
@@ -55,8 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     while (!in.empty()) {
         switch (in.byte() % 12) {
-            case 0: v.open(); break;
-            case 1: v.selectPage(in.int16()); break;
+            case 0:
+                v.open();
+                break;
+            case 1:
+                v.selectPage(in.int16());
+                break;
             case 2: {
                 int row = in.int16();
                 v.placeCursor(row, in.int16());
@@ -67,10 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 v.setColours(ink, in.int16());
                 break;
             }
-            case 4: v.clearScreen(); break;
-            case 5: v.writeText(in.text()); break;
-            case 6: v.endLine(); break;
-            case 7: v.writeNumber(in.int64()); break;
+            case 4:
+                v.clearScreen();
+                break;
+            case 5:
+                v.writeText(in.text());
+                break;
+            case 6:
+                v.endLine();
+                break;
+            case 7:
+                v.writeNumber(in.int64());
+                break;
             case 8: {
                 std::string pattern = (in.byte() & 1) ? "$$###.##" : "$$####.##";
                 if (in.byte() % 8 == 0) {
@@ -91,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 v.scrollWindowUp(count, upperLeft, in.int16());
                 break;
             }
-            default: (void)v.page(v.shownPage()); break;
+            default:
+                (void)v.page(v.shownPage());
+                break;
         }
         check(v);
     }

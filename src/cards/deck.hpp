@@ -4,9 +4,15 @@
 
 class TextScreen;
 
-inline int suitOf(Card card) { return card / 13; }
-inline int rankOf(Card card) { return card % 13 + 1; }
-inline bool isRed(Card card) { return card < 26; }
+inline int suitOf(Card card) {
+    return card / 13;
+}
+inline int rankOf(Card card) {
+    return card % 13 + 1;
+}
+inline bool isRed(Card card) {
+    return card < 26;
+}
 
 // The seed of the current hand, minutes x seconds of the time of day (0..3481).
 int seedFromClock(TextScreen& screen);

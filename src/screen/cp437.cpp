@@ -56,7 +56,9 @@ void appendUtf8(std::string& out, char32_t ch) {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) { return table[code]; }
+char32_t cp437ToUnicode(std::uint8_t code) {
+    return table[code];
+}
 
 std::string cp437ToUtf8(std::uint8_t code) {
     std::string out;

@@ -15,9 +15,13 @@ inline std::string extended(int scanCode) {
     return std::string{'\0', static_cast<char>(scanCode)};
 }
 // F1..F10 are scan codes 59..68.
-inline std::string function(int n) { return extended(58 + n); }
+inline std::string function(int n) {
+    return extended(58 + n);
+}
 
-inline bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+inline bool isExtended(const std::string& key) {
+    return key.size() == 2 && key[0] == '\0';
+}
 inline int scanCodeOf(const std::string& key) {
     return isExtended(key) ? static_cast<unsigned char>(key[1]) : -1;
 }

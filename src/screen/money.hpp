@@ -7,7 +7,7 @@
 // number of quarter dollars, so sums, products and comparisons are exact;
 // no floating point ever touches a purse.
 class Money {
-public:
+  public:
     constexpr Money() = default;
 
     static constexpr Money cents(std::int64_t c) { return Money(c); }
@@ -30,9 +30,11 @@ public:
     // clang-tidy 14 mistakes the defaulted comparison for a null-pointer use.
     constexpr auto operator<=>(const Money&) const = default;  // NOLINT(modernize-use-nullptr)
 
-private:
+  private:
     constexpr explicit Money(std::int64_t c) : cents_(c) {}
     std::int64_t cents_ = 0;
 };
 
-constexpr Money operator*(std::int64_t n, Money m) { return m * n; }
+constexpr Money operator*(std::int64_t n, Money m) {
+    return m * n;
+}

@@ -4,7 +4,7 @@
 
 // The shuffle's generator: a 24-bit linear congruential sequence.
 class RandomGenerator {
-public:
+  public:
     static constexpr std::uint32_t startState = 5;
 
     // s := (214013 s + 1744579) mod 2^24; the result is s / 2^24.
@@ -14,6 +14,6 @@ public:
 
     std::uint32_t state() const { return state_; }
 
-private:
+  private:
     std::uint32_t state_ = startState;
 };

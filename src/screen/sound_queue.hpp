@@ -45,13 +45,13 @@ int notePitch(char letter, int accidental, int octave);
 // queued, the caller is held until every earlier entry has finished, so the
 // queue never holds more than the entry now sounding.
 class SoundQueue {
-public:
+  public:
     // When an entry queued now may start: now, or when the sounding one ends.
     Instant startTime(Instant now) const { return busyUntil_ > now ? busyUntil_ : now; }
     // Record an entry that starts at `start`.
     void begin(Instant start, int units) { busyUntil_ = start + unitsToNanos(units); }
     void clear() { busyUntil_ = 0; }
 
-private:
+  private:
     Instant busyUntil_ = 0;
 };

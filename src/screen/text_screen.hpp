@@ -23,7 +23,7 @@ std::string formatTimeOfDay(const ClockReading& reading);
 // The shown page goes to the Device whenever the game waits (a key, a pause,
 // a sound hold, the clock), since only then does time pass for the player.
 class TextScreen {
-public:
+  public:
     // One delay unit of the pacing pause. At the start speed a pause of 5
     // units is half a millisecond, too short to see; one press of F5 makes
     // it 755 units (75 ms a step, half a second a card) and two 150 ms a
@@ -71,7 +71,7 @@ public:
     const VideoMemory& video() const { return video_; }
     const RandomGenerator& generator() const { return random_; }
 
-private:
+  private:
     void presentShownPage();
     void queueEntry(const ToneEntry& entry);
 

@@ -18,7 +18,7 @@
 // clamped into the grid, colours are masked to their bits, offsets outside
 // page 0 are ignored.
 class VideoMemory {
-public:
+  public:
     static constexpr int rows = 25;
     static constexpr int columns = 40;
     static constexpr int pageCount = 8;
@@ -54,7 +54,7 @@ public:
     std::uint8_t attrAt(int page, int row, int column) const;
     const PageBytes& page(int page) const;
 
-private:
+  private:
     void putChar(std::uint8_t ch);
     void fitItem(int length);
     std::uint8_t* cell(int page, int row, int column);

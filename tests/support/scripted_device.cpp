@@ -43,8 +43,8 @@ void ScriptedDevice::dealCards(std::initializer_list<Card> cards) {
 }
 
 int ScriptedDevice::sleepCount(SleepReason why) const {
-    return static_cast<int>(
-        std::count_if(sleeps.begin(), sleeps.end(), [why](const Sleep& s) { return s.why == why; }));
+    return static_cast<int>(std::count_if(sleeps.begin(), sleeps.end(),
+                                          [why](const Sleep& s) { return s.why == why; }));
 }
 
 void ScriptedDevice::forgetHistory() {

@@ -18,7 +18,7 @@ struct ScriptExhausted : std::exception {
 // the game sleeps or waits for a key, and a record of what the game showed
 // and sounded.
 class ScriptedDevice : public Device {
-public:
+  public:
     struct Tone {
         Instant start;
         int hz;
@@ -71,7 +71,7 @@ public:
     std::optional<double> scriptedFraction() override;
     void restore() override { ++restores; }
 
-private:
+  private:
     struct Key {
         Instant at;
         std::string text;

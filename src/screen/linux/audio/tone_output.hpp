@@ -6,7 +6,7 @@
 // and never waits on this: start() returns at once and the tone plays in the
 // background for its duration; stop() silences at once.
 class ToneOutput {
-public:
+  public:
     virtual ~ToneOutput() = default;
     // Sound hz (0 = silence) from now on for `units` sound units
     // (65536 / 1193180 / 32 s each), replacing whatever sounds now.
