@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The quality gates CI runs after the tests: the fuzzers for a bounded time
-# under AddressSanitizer and UBSan, clang-tidy and cppcheck on the sources.
+# under AddressSanitizer and UBSan, then the format, clang-tidy and cppcheck
+# on the sources.
 # FUZZ_SECONDS sets each fuzzer's time (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,9 @@ for name in tune_parser video_memory key_decoder; do
     fi
     rm -rf "$work"
 done
+
+echo "== clang-format"
+git ls-files '*.cpp' '*.hpp' | xargs clang-format-14 --dry-run -Werror || status=1
 
 echo "== clang-tidy"
 sources=$(git ls-files 'src/*.cpp')
