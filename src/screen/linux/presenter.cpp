@@ -14,7 +14,6 @@
 
 namespace {
 
-
 chtype lineCharacter(LineGlyph glyph) {
     switch (glyph) {
         case LineGlyph::vline:
