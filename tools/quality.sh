@@ -13,6 +13,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DDRAWPOKER_FUZZ=ON \
     -DDRAWPOKER_TESTS=OFF -DDRAWPOKER_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$JOBS" --target tune_parser_fuzz video_memory_fuzz key_decoder_fuzz
 status=0
+mkdir -p fuzz/regressions
 for name in tune_parser video_memory key_decoder; do
     work=$(mktemp -d)
     cp -r fuzz/corpus/$name/. "$work"/
