@@ -30,6 +30,14 @@ inline constexpr int textColour = 14;    // yellow: labels, hints, messages, the
 inline constexpr int brightColour = 15;  // bright white: amounts, counts, prompts
 inline constexpr int markLine = 14;      // hold marks and the end-of-hand prompt
 inline constexpr int messageLine = 24;   // the hint, option messages and prompts
+// The cards of the hand: rows 16..22, five columns each from cardColumn(k)
+// for positions k = 1..5, face pictures on light grey.
+inline constexpr int cardTopRow = 16;
+inline constexpr int cardBottomRow = 22;
+inline constexpr int cardFaceBackground = 7;
+constexpr int cardColumn(int k) {
+    return 6 * k - 4;
+}
 inline constexpr std::string_view lineBlanks =
     "                                     ";  // 37 blanks: columns 2..38
 

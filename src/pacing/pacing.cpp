@@ -7,20 +7,14 @@
 
 namespace {
 
-constexpr int cardTopRow = 16;
-constexpr int cardBottomRow = 22;
 constexpr std::string_view cardBlanks = "     ";
-
-int cardLeftColumn(int k) {
-    return 6 * k - 4;
-}
 
 // Blanks the card's rectangle in the table colour, so the slide starts from
 // an empty place rather than from whatever card stood there.
 void blankCard(const GameState& game, TextScreen& screen, int k) {
     screen.setColours(game.backgroundColour, game.backgroundColour);
     for (int row = cardTopRow; row <= cardBottomRow; ++row) {
-        screen.placeCursor(row, cardLeftColumn(k), false);
+        screen.placeCursor(row, cardColumn(k), false);
         screen.writeText(cardBlanks);
     }
 }
@@ -46,7 +40,7 @@ void slideInCard(const GameState& game, TextScreen& screen, int k, const CardPic
         screen.scrollWindowUp(1, upperLeft, lowerRight);
         // Refill the freed bottom row at once, so no grey-on-black cell is
         // ever shown during the slide.
-        screen.placeCursor(cardBottomRow, cardLeftColumn(k), false);
+        screen.placeCursor(cardBottomRow, cardColumn(k), false);
         screen.setColours(ink, background);
         screen.writeText(row);
     }
@@ -65,7 +59,8 @@ void revealCards(GameState& game, TextScreen& screen) {
         const int ink = isRed(card) ? 4 : 0;
         blankCard(game, screen, k);
         pacingPause(game, screen);
-        slideInCard(game, screen, k, game.cardFace(suitOf(card), rankOf(card)), ink, 7);
+        slideInCard(game, screen, k, game.cardFace(suitOf(card), rankOf(card)), ink,
+                    cardFaceBackground);
     }
     game.initialDeal = false;
     screen.setColours(7, game.backgroundColour);

@@ -6,15 +6,12 @@
 
 namespace {
 
-constexpr int cardTopRow = 16;
-constexpr int cardRows = 7;
 constexpr int cardAreaBottomRow = 23;
 constexpr int cardAreaColumn = 2;
 constexpr std::string_view cardAreaBlanks = "                             ";  // columns 2..30
 constexpr std::string_view backRow = "XXXXX";
 constexpr int blackInk = 0;
 constexpr int redInk = 4;
-constexpr int cardFaceBackground = 7;
 // The pay-table panel's coin columns span page rows 1..10 (screen rows 2..11).
 constexpr int firstPanelRow = 1;
 constexpr int lastPanelRow = 10;
@@ -52,7 +49,7 @@ void showCardBacks(const GameState& game, TextScreen& screen) {
 
 void drawCardBack(const GameState& game, TextScreen& screen, int k) {
     screen.setColours(blackInk, game.cardBackColour);
-    for (int row = cardTopRow; row < cardTopRow + cardRows; ++row) {
+    for (int row = cardTopRow; row <= cardBottomRow; ++row) {
         screen.placeCursor(row, cardColumn(k), false);
         screen.writeText(backRow);
     }
@@ -64,8 +61,8 @@ void drawCardFace(const GameState& game, TextScreen& screen, int k) {
     const Card card = game.handCards[static_cast<std::size_t>(k - 1)];
     screen.setColours(isRed(card) ? redInk : blackInk, cardFaceBackground);
     const CardPicture& picture = game.cardFace(suitOf(card), rankOf(card));
-    for (int j = 1; j <= cardRows; ++j) {
-        screen.placeCursor(15 + j, cardColumn(k), false);
+    for (int j = 1; j <= 7; ++j) {
+        screen.placeCursor(cardTopRow - 1 + j, cardColumn(k), false);
         screen.writeText(picture[static_cast<std::size_t>(j - 1)]);
     }
 }
