@@ -25,6 +25,9 @@ const std::string left = ext(keys::scanLeft);
 const std::string right = ext(keys::scanRight);
 const std::string home = ext(keys::scanHome);
 const std::string end = ext(keys::scanEnd);
+// The PC's Alt codes of a few keys.
+const std::string altY = ext(21);
+const std::string altEnter = ext(28);
 
 constexpr Instant ms = 1'000'000;
 constexpr Instant longAfter = 10'000 * ms;
@@ -112,32 +115,58 @@ const std::vector<Case> cases = {
      "\x1b[27u\x1b[13u\x1b[127u\x1b[97u\x1b[97:65;2u\x1b[115;5u",
      {keys::esc, keys::enter, keys::backspace, "a", "A", "\x13"}},
     {"kitty keypad", "\x1b[57414u\x1b[57399u\x1b[57419u", {keys::enter, "0", up}},
-    {"kitty key release ignored", "\x1b[1;1:3A\x1b[97;1:3u", {none, none}},
+    {"kitty key release dropped", "\x1b[1;1:3A\x1b[97;1:3u", {}},
     {"kitty non-ASCII code point", "\x1b[233u\x1b[8364u", {"\x82", none}},
     {"xterm modifyOtherKeys", "\x1b[27;5;13~\x1b[27;2;65~", {keys::enter, "A"}},
-    // Reports and strings: one ignored key each, no stray letters
-    {"bracketed paste", "\x1b[200~hi\x1b[201~", {none, "h", "i", none}},
-    {"mouse reports", "\x1b[M !!\x1b[<0;10;5M\x1b[<0;10;5m", {none, none, none}},
-    {"focus events", "\x1b[I\x1b[O", {none, none}},
-    {"query replies", "\x1b[?1;2c\x1b[12;40R\x1b[1;1R\x1b[>1;4000;0c", {none, none, none, none}},
-    {"OSC by BEL and ST, DCS, APC",
-     "\x1b]11;rgb:0000/0000/0000\x07\x1b]0;t\x1b\\\x1bP1$r0m\x1b\\\x1b_Gi=1;OK\x1b\\",
+    {"xterm and kitty Alt on letters, Enter and characters past ASCII",
+     "\x1b[27;3;121~\x1b[121;3u\x1b[121:89;4u\x1b[13;3u\x1b[233;3u\x1b[115;7u",
+     {altY, altY, altY, altEnter, none, "\x13"}},
+    // Reports and strings: no key at all
+    {"bracketed paste markers; the pasted text is keys", "\x1b[200~hi\x1b[201~", {"h", "i"}},
+    {"mouse reports: X10, SGR press and release, urxvt",
+     "\x1b[M !!\x1b[<0;10;5M\x1b[<0;10;5m\x1b[32;10;5M",
+     {}},
+    {"focus in and out", "\x1b[I\x1b[O", {}},
+    {"position, attribute and mode replies",
+     "\x1b[12;40R\x1b[1;1R\x1b[?12;40R\x1b[?1;2c\x1b[>1;4000;0c\x1b[=0c\x1b[?2004;1$y",
+     {}},
+    {"OSC by BEL and ST, DCS, APC, PM, SOS",
+     "\x1b]11;rgb:0000/0000/0000\x07\x1b]0;t\x1b\\\x1bP1$r0m\x1b\\\x1b_Gi=1;OK\x1b\\"
+     "\x1b^p\x1b\\\x1bXs\x1b\\",
+     {}},
+    {"string cut off by a new sequence", "\x1b]0;abc\x1b[A", {up}},
+    {"string cancelled by CAN", "\x1b]0;a\x18y", {"y"}},
+    {"keys the table does not know: one ignored key each",
+     "\x1b[99~\x1b[1;5X\x1bOz\x1b[5i",
      {none, none, none, none}},
-    {"string cut off by a new sequence", "\x1b]0;abc\x1b[A", {none, up}},
-    // Esc
+    // Esc and Alt
     {"lone Esc", "\x1b", {keys::esc}},
-    {"Esc then a letter (Alt+letter)", "\x1bx", {keys::esc, "x"}},
+    {"Alt+letter in either case", "\x1by\x1bY\x1bq\x1bm", {altY, altY, ext(16), ext(50)}},
+    {"Alt+digit and sign, shifted or not",
+     "\x1b"
+     "1\x1b"
+     "0\x1b=\x1b!\x1b?\x1b`\x1b\\\x1b ",
+     {ext(120), ext(129), ext(131), ext(120), ext(53), ext(41), ext(43), ext(57)}},
+    {"Alt+Enter, Tab, Backspace",
+     "\x1b\r\x1b\n\x1b\t\x1b\x7f",
+     {altEnter, altEnter, ext(165), ext(14)}},
+    {"Alt and an introducer, before Esc or alone",
+     "\x1b[\x1bO\x1b]\x1b_\x1bP",
+     {ext(26), ext(24), ext(27), ext(130), ext(25)}},
+    {"Alt and a UTF-8 letter", "\x1b\xc3\xa9", {none}},
     {"Esc Esc", "\x1b\x1b", {keys::esc, keys::esc}},
     {"Esc Esc and a sequence", "\x1b\x1b[A", {keys::esc, up}},
-    {"Esc then Enter", "\x1b\r", {keys::esc, keys::enter}},
-    {"Esc then a UTF-8 letter", "\x1b\xc3\xa9", {keys::esc, "\x82"}},
-    {"Esc [ that stays alone was typed", "\x1b[", {keys::esc, "["}},
-    {"Esc O that stays alone was typed", "\x1bO", {keys::esc, "O"}},
+    {"Esc then Alt+letter", "\x1b\x1by", {keys::esc, altY}},
+    {"Esc then a control key or a stray byte",
+     "\x1b\x19\x1b\x80",
+     {keys::esc, "\x19", keys::esc, none}},
     {"cut-off sequence", "\x1b[1;", {none}},
-    {"cut-off string", "\x1b]0;title", {none}},
+    {"cut-off string", "\x1b]0;title", {}},
     {"sequence broken by a control key", "\x1b[1\rS", {none, keys::enter, "S"}},
-    {"Esc [ broken by a control key", "\x1b[\r", {keys::esc, "[", keys::enter}},
-    {"over-long sequence is capped", "\x1b[" + std::string(62, '1') + "~", {none, "~"}},
+    {"Alt+[ then a control key", "\x1b[\r", {ext(26), keys::enter}},
+    {"over-long sequence is one key, however long",
+     "\x1b[" + std::string(500, '1') + "~x",
+     {none, "x"}},
     // Characters
     {"letters and digits as typed", "aZ5 ", {"a", "Z", "5", " "}},
     {"Ctrl+letters, Tab, NUL", std::string("\x01\x1a\t\0", 4), {"\x01", "\x1a", "\t", none}},
@@ -194,6 +223,36 @@ TEST(KeyDecoder, BytesAfterTheTimeoutStartAfresh) {
     decoder.feed("\x1b", 0);
     decoder.feed("[A", 30 * ms);
     EXPECT_EQ(drain(decoder, 30 * ms), (Keys{keys::esc, "[", "A"}));
+
+    // Esc and a letter are Alt and the letter only when they come together.
+    decoder.feed("\x1b", 100 * ms);
+    decoder.feed("y", 120 * ms);
+    EXPECT_EQ(drain(decoder, 120 * ms), Keys{altY});
+    decoder.feed("\x1b", 200 * ms);
+    decoder.feed("y", 200 * ms + KeyDecoder::escTimeout);
+    EXPECT_EQ(drain(decoder, 300 * ms), (Keys{keys::esc, "y"}));
+}
+
+TEST(KeyDecoder, LongStringsGiveNoKeysAtAll) {
+    // A reply far longer than a read, as the terminal device reads it.
+    KeyDecoder decoder;
+    const std::string reply = "\x1b]52;c;" + std::string(100'000, 'B') + "\x1b\\";
+    Instant now = 0;
+    for (std::size_t at = 0; at < reply.size(); at += 4096) {
+        decoder.feed(std::string_view(reply).substr(at, 4096), now);
+        EXPECT_FALSE(decoder.next(now));
+        EXPECT_FALSE(decoder.deadline());
+        now += ms;
+    }
+    decoder.feed("b", now);
+    EXPECT_EQ(drain(decoder, longAfter), Keys{"b"});
+
+    // A string that stops coming is over: what follows the pause is keys.
+    KeyDecoder paused;
+    paused.feed("\x1bPB", 0);
+    paused.feed("B\x1b", 10 * ms);
+    paused.feed("b", 10 * ms + KeyDecoder::escTimeout);
+    EXPECT_EQ(drain(paused, longAfter), Keys{"b"});
 }
 
 TEST(KeyDecoder, AddedSequences) {
@@ -210,7 +269,7 @@ TEST(KeyDecoder, AddedSequences) {
 
     // A prefix that never completes falls back to the built-in reading.
     decoder.feed("\x1bz", 100 * ms);
-    EXPECT_EQ(drain(decoder, 200 * ms), (Keys{keys::esc, "z"}));
+    EXPECT_EQ(drain(decoder, 200 * ms), Keys{ext(44)});  // Alt+Z
 }
 
 bool isKeyText(const std::string& key) {

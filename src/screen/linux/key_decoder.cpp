@@ -8,10 +8,9 @@
 
 namespace {
 
-// Control sequences longer than this are garbage; terminal strings (OSC,
-// DCS) get more room since colour and capability replies run longer.
+// Control sequences longer than this are garbage: the rest of one is passed
+// over, not kept.
 constexpr std::size_t sequenceCap = 64;
-constexpr std::size_t stringCap = 4096;
 // Numbers in a sequence stop growing here, so no digit run can overflow.
 constexpr long numberCap = 10'000'000;
 
@@ -19,21 +18,32 @@ constexpr unsigned escByte = 0x1b;
 constexpr int scanShiftTab = 15;
 // F11 and F12 as the PC enhanced keyboard reports them.
 constexpr int scanF11 = 133;
+// The PC's Alt codes of the keys that are not letters, digits or signs.
+constexpr int scanAltBackspace = 14;
+constexpr int scanAltEnter = 28;
+constexpr int scanAltSpace = 57;
+constexpr int scanAltTab = 165;
+
+using Swallow = KeyDecoder::Swallow;
 
 const std::string ignored = keys::extended(0);
+// Bytes no key made (replies, reports): they give no key at all.
+const std::string dropped;
 
-// The front of the bytes: a complete key and its length, or unfinished.
+// The front of the bytes: a complete key (or none) and its length, or
+// unfinished. `then` says what the bytes after it still belong to.
 struct Parse {
     bool unfinished = false;
     std::size_t length = 0;
     std::string key;
+    Swallow then = Swallow::nothing;
 };
 
 Parse unfinished() {
     return {true, 0, {}};
 }
-Parse done(std::size_t length, std::string key) {
-    return {false, length, std::move(key)};
+Parse done(std::size_t length, std::string key, Swallow then = Swallow::nothing) {
+    return {false, length, std::move(key), then};
 }
 
 unsigned byteAt(std::string_view s, std::size_t i) {
@@ -54,10 +64,81 @@ std::string character(long code) {
     return std::string(1, static_cast<char>(code));
 }
 
+// Alt and the key that types `code`: the PC's Alt code of that key on a US
+// keyboard, where Shift makes no difference. Nothing for a code that no key
+// with an Alt code types (a control character, Esc, anything past ASCII).
+std::optional<std::string> altKey(long code) {
+    switch (code) {
+        case '\r':
+        case '\n':
+            return keys::extended(scanAltEnter);
+        case '\t':
+            return keys::extended(scanAltTab);
+        case 0x08:
+        case 0x7F:
+            return keys::extended(scanAltBackspace);
+        case ' ':
+            return keys::extended(scanAltSpace);
+        default:
+            break;
+    }
+    if (code <= ' ' || code >= 0x7F) {
+        return std::nullopt;
+    }
+    char c = static_cast<char>(code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code);
+    static constexpr std::string_view shifted = "~!@#$%^&*()_+{}|:\"<>?";
+    static constexpr std::string_view unshifted = "`1234567890-=[]\\;',./";
+    if (const auto at = shifted.find(c); at != std::string_view::npos) {
+        c = unshifted[at];
+    }
+    // Each row of keys has consecutive codes from its first key on.
+    struct Row {
+        int first;
+        std::string_view keys;
+    };
+    static constexpr Row rows[] = {
+        {120, "1234567890-="}, {16, "qwertyuiop[]"}, {30, "asdfghjkl;'`"}, {43, "\\zxcvbnm,./"}};
+    for (const Row& row : rows) {
+        if (const auto at = row.keys.find(c); at != std::string_view::npos) {
+            return keys::extended(row.first + static_cast<int>(at));
+        }
+    }
+    return std::nullopt;
+}
+
+// Esc and one byte alone: Alt and the key of that byte, or one ignored key
+// when it is none (the start of a character cut short).
+Parse altPair(std::string_view s) {
+    return done(2, altKey(byteAt(s, 1)).value_or(ignored));
+}
+
 // A sequence cut off by a byte outside its grammar at `at`. Esc with only its
-// introducer was most likely typed; anything longer is a mangled report.
-Parse broken(std::size_t at) {
-    return at <= 2 ? done(1, keys::esc) : done(at, ignored);
+// introducer was most likely Alt and a key; anything longer is a mangled
+// report.
+Parse broken(std::string_view s, std::size_t at) {
+    return at <= 2 ? altPair(s) : done(at, ignored);
+}
+
+bool opensString(unsigned b) {
+    return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X';
+}
+
+// Bytes that went unfinished until the timeout: Esc alone was typed, Esc
+// and one key was Alt and that key; a string cut short is dropped, anything
+// else (a sequence, a character) is one ignored key.
+Parse cutShort(std::string_view s) {
+    if (byteAt(s, 0) == escByte) {
+        if (s.size() == 1) {
+            return done(1, keys::esc);
+        }
+        if (s.size() == 2) {
+            return altPair(s);
+        }
+        if (opensString(byteAt(s, 1))) {
+            return done(s.size(), dropped);
+        }
+    }
+    return done(s.size(), ignored);
 }
 
 enum class Modifier { none, shift, ctrl, alt };
@@ -154,8 +235,14 @@ std::string codePointKey(long code, long shifted, long modifier) {
     const long bits = modifierBits(modifier);
     const bool shift = (bits & 1) != 0;
     const bool ctrl = (bits & 4) != 0;
+    const bool alt = modifierOf(modifier) == Modifier::alt;
     if (shift && shifted > 0) {
         code = shifted;
+    }
+    if (alt) {
+        if (auto key = altKey(code)) {
+            return *key;
+        }
     }
     switch (code) {
         case 27:
@@ -206,7 +293,7 @@ std::string codePointKey(long code, long shifted, long modifier) {
         return character(code);
     }
     const bool privateUse = code >= 0xE000 && code <= 0xF8FF;
-    if (code >= 0xA0 && code <= 0x10FFFF && !privateUse) {
+    if (code >= 0xA0 && code <= 0x10FFFF && !privateUse && !alt) {
         if (const auto cp = unicodeToCp437(static_cast<char32_t>(code))) {
             return character(*cp);
         }
@@ -247,15 +334,20 @@ Parameters parseParameters(std::string_view text) {
 }
 
 std::string csiKey(std::string_view params, std::string_view intermediates, char final) {
+    // A private marker first is a reply: device attributes ("?", ">", "="),
+    // mode and status reports, SGR mouse ("<").
+    if (!params.empty() && params[0] >= '<' && params[0] <= '?') {
+        return dropped;
+    }
     if (!intermediates.empty()) {
         return ignored;
     }
     const Parameters p = parseParameters(params);
     if (!p.plain) {
-        return ignored;  // mouse reports, device replies
+        return ignored;
     }
     if (p.at(1, 1) == 3) {
-        return ignored;  // kitty's key release
+        return dropped;  // kitty's key release: the press was the key
     }
     const long first = p.at(0);
     const Modifier modifier = modifierOf(p.at(1));
@@ -283,10 +375,19 @@ std::string csiKey(std::string_view params, std::string_view intermediates, char
         case 'S':
             return keyForm ? functionKey(4, modifier) : ignored;
         case 'R':
-            // A bare "R" report is the cursor position; only a modified F3
-            // has the row 1 and a modifier.
-            return first == 1 && p.fields.size() == 2 && p.at(1) >= 2 ? functionKey(3, modifier)
-                                                                      : ignored;
+            // Row and column are a cursor position reply, except that row 1
+            // with a column of 2 or more is how xterm sends a modified F3.
+            // A reply in that spot so reads as a modified F3, a key the game
+            // never acts on.
+            if (p.fields.size() != 2) {
+                return ignored;
+            }
+            return first == 1 && p.at(1) >= 2 ? functionKey(3, modifier) : dropped;
+        case 'I':  // focus in and out
+        case 'O':
+            return bare ? dropped : ignored;
+        case 'M':  // urxvt's mouse report: button, column, row
+            return p.fields.size() == 3 ? dropped : ignored;
         case 'Z':
             return bare ? keys::extended(scanShiftTab) : ignored;
         case 'a':  // rxvt's Shift+arrows
@@ -298,6 +399,9 @@ std::string csiKey(std::string_view params, std::string_view intermediates, char
         case 'd':
             return bare ? keys::extended(keys::scanLeft) : ignored;
         case '~':
+            if ((first == 200 || first == 201) && p.fields.size() == 1) {
+                return dropped;  // around pasted text, which itself is keys
+            }
             if (first == 27 && p.fields.size() >= 3) {
                 return codePointKey(p.at(2), -1, p.at(1));
             }
@@ -327,10 +431,10 @@ Parse parseCsi(std::string_view s) {
         if (b >= 'A' && b <= 'E') {
             return done(4, keys::function(static_cast<int>(b - 'A') + 1));
         }
-        return isFinal(b) ? done(4, ignored) : broken(3);
+        return isFinal(b) ? done(4, ignored) : broken(s, 3);
     }
     if (third == 'M') {  // an X10 mouse report: three raw bytes follow
-        return s.size() < 6 ? unfinished() : done(6, ignored);
+        return s.size() < 6 ? unfinished() : done(6, dropped);
     }
     const std::size_t end = std::min(s.size(), sequenceCap);
     std::size_t i = 2;
@@ -352,14 +456,14 @@ Parse parseCsi(std::string_view s) {
         ++i;
     }
     if (i >= sequenceCap) {
-        return done(sequenceCap, ignored);
+        return done(sequenceCap, ignored, Swallow::sequence);
     }
     if (i == s.size()) {
         return unfinished();
     }
     const unsigned b = byteAt(s, i);
     if (!isFinal(b)) {
-        return broken(i);
+        return broken(s, i);
     }
     return done(i + 1, csiKey(params, s.substr(paramsEnd, i - paramsEnd), static_cast<char>(b)));
 }
@@ -410,7 +514,7 @@ Parse parseSs3(std::string_view s) {
         ++i;
     }
     if (i >= sequenceCap) {
-        return done(sequenceCap, ignored);
+        return done(sequenceCap, ignored, Swallow::sequence);
     }
     if (i == s.size()) {
         return unfinished();
@@ -420,7 +524,7 @@ Parse parseSs3(std::string_view s) {
         return done(3, " ");
     }
     if (!isFinal(b)) {
-        return broken(i);
+        return broken(s, i);
     }
     const Parameters p = parseParameters(s.substr(2, i - 2));
     if (!p.plain) {
@@ -431,71 +535,37 @@ Parse parseSs3(std::string_view s) {
     return done(i + 1, ss3Key(static_cast<char>(b), modifierOf(modifier)));
 }
 
-// OSC, DCS, APC, PM and SOS: ignored whole, up to BEL or ST ("ESC \").
-Parse parseString(std::string_view s) {
-    const std::size_t end = std::min(s.size(), stringCap);
-    for (std::size_t i = 2; i < end; ++i) {
-        const unsigned b = byteAt(s, i);
-        if (b == 0x07 || b == 0x18 || b == 0x1a) {  // BEL ends it, CAN and SUB cancel it
-            return done(i + 1, ignored);
-        }
-        if (b == escByte) {
-            if (i + 1 == s.size()) {
-                return unfinished();
-            }
-            if (s[i + 1] == '\\') {
-                return done(i + 2, ignored);
-            }
-            return broken(i);  // a new sequence cuts this one off
-        }
+// The bytes of a UTF-8 character that starts with `lead`; 0 for a byte
+// that starts none.
+std::size_t utf8Length(unsigned lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
     }
-    return s.size() >= stringCap ? done(stringCap, ignored) : unfinished();
-}
-
-Parse parseEscape(std::string_view s) {
-    if (s.size() < 2) {
-        return unfinished();
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
     }
-    switch (s[1]) {
-        case '[':
-            return parseCsi(s);
-        case 'O':
-            return parseSs3(s);
-        case ']':
-        case 'P':
-        case '_':
-        case '^':
-        case 'X':
-            return parseString(s);
-        default:
-            // Alt+key, Esc Esc, Esc and a control key: Esc, then the next key
-            // on its own.
-            return done(1, keys::esc);
-    }
+    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
 }
 
 Parse parseUtf8(std::string_view s) {
     const unsigned lead = byteAt(s, 0);
-    std::size_t need = 0;
-    char32_t code = 0;
+    const std::size_t length = utf8Length(lead);
+    if (length == 0) {
+        return done(1, ignored);
+    }
+    const std::size_t need = length - 1;
+    char32_t code = lead & (0x7F >> length);
     // The second byte's range also rules out overlong forms and surrogates.
     unsigned low = 0x80;
     unsigned high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 1;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 2;
-        code = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 3;
-        code = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        return done(1, ignored);
+    if (lead == 0xE0) {
+        low = 0xA0;
+    } else if (lead == 0xED) {
+        high = 0x9F;
+    } else if (lead == 0xF0) {
+        low = 0x90;
+    } else if (lead == 0xF4) {
+        high = 0x8F;
     }
     for (std::size_t k = 1; k <= need; ++k) {
         if (k == s.size()) {
@@ -511,6 +581,94 @@ Parse parseUtf8(std::string_view s) {
     }
     const auto cp = unicodeToCp437(code);
     return done(need + 1, cp ? character(*cp) : ignored);
+}
+
+// How much of the bytes still belongs to a string or sequence that has
+// begun, and whether it is over there.
+struct Extent {
+    std::size_t length;
+    bool over;
+};
+
+// BEL or ST (Esc and a backslash) ends a control string, CAN and SUB cancel
+// it, any other Esc starts a new sequence and so cuts it off. An Esc at the
+// very end stays out: it may be the start of ST.
+Extent findStringEnd(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned b = byteAt(s, i);
+        if (b == 0x07 || b == 0x18 || b == 0x1a) {
+            return {i + 1, true};
+        }
+        if (b == escByte) {
+            if (i + 1 == s.size()) {
+                return {i, false};
+            }
+            return s[i + 1] == '\\' ? Extent{i + 2, true} : Extent{i, true};
+        }
+    }
+    return {s.size(), false};
+}
+
+// The rest of an over-long control sequence: its parameter and intermediate
+// bytes and its final byte. Any other byte is no longer its.
+Extent findSequenceEnd(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned b = byteAt(s, i);
+        if (isFinal(b)) {
+            return {i + 1, true};
+        }
+        if (!isParameter(b) && !isIntermediate(b)) {
+            return {i, true};
+        }
+    }
+    return {s.size(), false};
+}
+
+// OSC, DCS, APC, PM and SOS are replies, never keys: dropped whole. Only
+// their end is looked for, however long they run; what comes before it is
+// passed over, not kept.
+Parse parseString(std::string_view s) {
+    if (s.size() < 3) {
+        return unfinished();  // Esc and the introducer alone may be Alt and a key
+    }
+    const Extent end = findStringEnd(s.substr(2));
+    if (end.over && end.length == 0) {
+        return altPair(s);  // a new sequence at once: that was Alt and a key
+    }
+    if (!end.over && end.length == 0) {
+        return unfinished();  // only an Esc so far: ST may be coming
+    }
+    return done(2 + end.length, dropped, end.over ? Swallow::nothing : Swallow::string);
+}
+
+Parse parseEscape(std::string_view s) {
+    if (s.size() < 2) {
+        return unfinished();
+    }
+    const unsigned second = byteAt(s, 1);
+    if (second == '[') {
+        return parseCsi(s);
+    }
+    if (second == 'O') {
+        return parseSs3(s);
+    }
+    if (opensString(second)) {
+        return parseString(s);
+    }
+    if (auto key = altKey(second)) {
+        return done(2, std::move(*key));
+    }
+    if (second >= 0x80) {
+        // Alt and a character past ASCII: a key the PC has no code for. A
+        // byte that starts no character is Esc and then that stray byte.
+        const Parse c = parseUtf8(s.substr(1));
+        if (c.unfinished) {
+            return unfinished();
+        }
+        return c.length == utf8Length(second) ? done(1 + c.length, ignored) : done(1, keys::esc);
+    }
+    // Esc Esc, Esc and a control key: Esc, then the next key on its own.
+    return done(1, keys::esc);
 }
 
 std::string asciiKey(unsigned b) {
@@ -572,7 +730,8 @@ std::optional<std::string> KeyDecoder::next(Instant now) {
 }
 
 std::optional<Instant> KeyDecoder::deadline() const {
-    if (pending_.empty()) {
+    // A string or sequence being passed over gives no key when it times out.
+    if (pending_.empty() || swallow_ != Swallow::nothing) {
         return std::nullopt;
     }
     return afterTimeout(lastByteAt_);
@@ -590,20 +749,40 @@ void KeyDecoder::addSequence(std::string sequence, std::string key) {
 }
 
 bool KeyDecoder::timedOut(Instant now) const {
-    return !pending_.empty() && now >= afterTimeout(lastByteAt_);
+    return (!pending_.empty() || swallow_ != Swallow::nothing) && now >= afterTimeout(lastByteAt_);
 }
 
 void KeyDecoder::decode(bool timedOut) {
     std::size_t pos = 0;
     while (pos < pending_.size()) {
-        Step s = step(std::string_view(pending_).substr(pos), timedOut);
+        const std::string_view rest = std::string_view(pending_).substr(pos);
+        if (swallow_ != Swallow::nothing) {
+            const Extent end =
+                swallow_ == Swallow::string ? findStringEnd(rest) : findSequenceEnd(rest);
+            pos += end.length;
+            if (!end.over) {
+                break;
+            }
+            swallow_ = Swallow::nothing;
+            continue;
+        }
+        Step s = step(rest, timedOut);
         if (s.wait) {
             break;
         }
         pos += s.length;
-        ready_.push_back(std::move(s.key));
+        if (!s.key.empty()) {
+            ready_.push_back(std::move(s.key));
+        }
+        swallow_ = s.then;
     }
     pending_.erase(0, pos);
+    // Cut short: what is left of the string (an Esc that might have begun
+    // its end) goes with it.
+    if (timedOut && swallow_ != Swallow::nothing) {
+        pending_.clear();
+        swallow_ = Swallow::nothing;
+    }
 }
 
 KeyDecoder::Step KeyDecoder::step(std::string_view rest, bool timedOut) const {
@@ -630,13 +809,8 @@ KeyDecoder::Step KeyDecoder::step(std::string_view rest, bool timedOut) const {
     if (addedKey != nullptr && (builtIn.unfinished || addedLength >= builtIn.length)) {
         return {false, addedLength, *addedKey};
     }
-    if (!builtIn.unfinished) {
-        return {false, builtIn.length, std::move(builtIn.key)};
+    if (builtIn.unfinished) {
+        builtIn = cutShort(rest);  // nothing more came
     }
-    // Nothing more came: Esc and at most an introducer were typed, anything
-    // longer is a report cut short.
-    if (byteAt(rest, 0) == escByte && rest.size() <= 2) {
-        return {false, 1, keys::esc};
-    }
-    return {false, rest.size(), ignored};
+    return {false, builtIn.length, std::move(builtIn.key), builtIn.then};
 }

@@ -26,21 +26,35 @@
 // Choices where terminals disagree or a byte stream is ambiguous:
 // - Modifiers on F-keys: Ctrl wins over Alt, Alt (or Meta) over Shift, so
 //   xterm's 2 is Shift, 3 and 4 Alt, 5..8 Ctrl. Cursor and editing keys keep
-//   their scan code whatever the modifiers. Key-release reports are ignored.
+//   their scan code whatever the modifiers. xterm's and kitty's forms of
+//   Alt and a character are the same Alt codes as Esc and that character.
 // - "ESC [ 23 ~" and "24 ~" are F11 and F12 (PC codes 133, 134; shifted 135,
 //   136, Ctrl 137, 138, Alt 139, 140); "25 ~".."34 ~" are what Shift+F3..F10
 //   send on rxvt, the Linux console and VT220 keyboards.
-// - "ESC [ 1 ; m R" with m of 2 or more is a modified F3; any other "R"
-//   report is a cursor position reply and ignored.
-// - Esc followed by a byte that starts no sequence (a letter, a control
-//   character, another Esc, a UTF-8 character) is Esc and then that key.
-// - A complete sequence the decoder does not know (mouse, paste markers,
-//   focus, query replies, OSC/DCS/APC strings) is one ignored key, code 0
-//   and scan code 0. A sequence broken by a byte outside its grammar, or
-//   longer than the cap, is one ignored key too; decoding resumes after it.
+// - "ESC [ 1 ; m R" with m of 2 or more is a modified F3 (so a cursor
+//   position reply for row 1 reads as one, a key the game never acts on);
+//   any other row and column "R" is a cursor position reply.
+// - Esc and a key that arrive together, within the lone-Esc wait, are Alt
+//   and that key, as the PC's Alt code of the key on a US keyboard (Alt+Y is
+//   code 0 and 21, Shift makes no difference). That holds for the printable
+//   characters, Enter, Tab and Backspace, and for Esc and one of "[", "O",
+//   "]", "P", "_", "^", "X" that nothing follows. Alt and a character past
+//   ASCII is one ignored key. Esc and another Esc, a control character or a
+//   stray byte is Esc and then that key, so a quick Esc Esc still opens and
+//   answers the quit prompt.
+// - Replies and reports no key makes give no key at all: OSC, DCS, APC, PM
+//   and SOS strings up to BEL or ST however long, mouse reports (X10, SGR,
+//   urxvt), focus in and out, paste markers (the pasted text is keys),
+//   cursor position, device attribute and mode replies, key releases.
+//   8-bit C1 controls are not read: the game never asks for them, and in
+//   UTF-8 their bytes are stray continuation bytes.
+// - A complete sequence the decoder does not know is one ignored key, code
+//   0 and scan code 0. So is a sequence broken by a byte outside its
+//   grammar, or longer than the cap; decoding resumes after it.
 // - An unfinished sequence is held until no byte has come for escTimeout.
-//   Then a lone Esc, or Esc and a single introducer ("[", "O", ...), is taken
-//   as typed; anything longer is a cut-off report and becomes one ignored key.
+//   Then a lone Esc is taken as typed, Esc and one byte as Alt and a key, a
+//   string as over; anything longer is a cut-off report and becomes one
+//   ignored key.
 // - Invalid UTF-8: one ignored key for each stray byte, and one for the
 //   valid start of a character that is cut short.
 class KeyDecoder {
@@ -60,12 +74,17 @@ class KeyDecoder {
     // over a built-in form of the same bytes.
     void addSequence(std::string sequence, std::string key);
 
+    // What the bytes still to come belong to: a control string, or the
+    // rest of an over-long sequence, is passed over as it arrives.
+    enum class Swallow { nothing, string, sequence };
+
   private:
     // What one look at the front of the pending bytes found.
     struct Step {
         bool wait = false;       // unfinished: more bytes may follow
         std::size_t length = 0;  // bytes the key took
-        std::string key;
+        std::string key;         // empty: those bytes were no key
+        Swallow then = Swallow::nothing;
     };
 
     void decode(bool timedOut);
@@ -73,6 +92,7 @@ class KeyDecoder {
     bool timedOut(Instant now) const;
 
     std::string pending_;  // bytes of an unfinished key
+    Swallow swallow_ = Swallow::nothing;
     Instant lastByteAt_ = 0;
     std::deque<std::string> ready_;
     std::map<std::string, std::string> added_;
