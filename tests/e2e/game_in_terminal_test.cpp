@@ -169,6 +169,26 @@ TEST(GameInTerminal, EscThenYesHandsTheTerminalBack) {
     expectHandedBack(session, before);
 }
 
+TEST(GameInTerminal, AltAndALetterNeverQuits) {
+    // Alt+y as VTE and the Linux console send it: Esc and "y" at once.
+    TerminalSession session(sized(25, 40));
+    reachTable(session);
+    session.type(esc + "y");
+    ASSERT_TRUE(session.waitUntil([&] {
+        return session.screenText().find("C=Change Coin") == std::string::npos;
+    })) << session.screenText();
+    EXPECT_EQ(session.screenText().find("QUIT?"), std::string::npos) << session.screenText();
+
+    session.type(esc);
+    ASSERT_TRUE(session.waitForText("QUIT?")) << session.screenText();
+    session.type(esc + "Y");  // declines
+    ASSERT_TRUE(session.waitUntil([&] {
+        return session.screenText().find("QUIT?") == std::string::npos;
+    })) << session.screenText();
+    session.type("s");
+    ASSERT_TRUE(session.waitForText("SOUND OFF")) << session.screenText();
+}
+
 TEST(GameInTerminal, EndingAndFatalSignalsHandTheTerminalBack) {
     for (int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
         SCOPED_TRACE(strsignal(number));

@@ -169,7 +169,11 @@ void TerminalDevice::sleepUntil(Instant when, SleepReason /*why*/) {
         if (now() >= when) {
             return;
         }
-        waitFor(false, when);
+        // Keys typed meanwhile are read as they come: when they arrived is
+        // what tells Esc and then a key from Alt and that key.
+        if (waitFor(!restored_ && presenter_.fits(), when)) {
+            readInput();
+        }
     }
 }
 
