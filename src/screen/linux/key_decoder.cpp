@@ -333,21 +333,47 @@ Parameters parseParameters(std::string_view text) {
     return p;
 }
 
-std::string csiKey(std::string_view params, std::string_view intermediates, char final) {
-    // A private marker first is a reply: device attributes ("?", ">", "="),
-    // mode and status reports, SGR mouse ("<").
+// Replies and reports that no key makes.
+bool isReport(std::string_view params, std::string_view intermediates, const Parameters& p,
+              char final) {
+    // A private marker first: device attributes ("?", ">", "="), mode and
+    // status reports, SGR mouse ("<").
     if (!params.empty() && params[0] >= '<' && params[0] <= '?') {
-        return dropped;
+        return true;
     }
-    if (!intermediates.empty()) {
-        return ignored;
-    }
-    const Parameters p = parseParameters(params);
-    if (!p.plain) {
-        return ignored;
+    if (!intermediates.empty() || !p.plain) {
+        return false;
     }
     if (p.at(1, 1) == 3) {
-        return dropped;  // kitty's key release: the press was the key
+        return true;  // kitty's key release: the press was the key
+    }
+    const long first = p.at(0);
+    const std::size_t fields = p.fields.size();
+    switch (final) {
+        case 'I':  // focus in and out
+        case 'O':
+            return first == -1 && fields == 1;
+        case 'M':  // urxvt's mouse report: button, column, row
+            return fields == 3;
+        case 'R':
+            // A cursor position reply, except that row 1 with a column of 2
+            // or more is how xterm sends a modified F3. A reply in that spot
+            // so reads as a modified F3, a key the game never acts on.
+            return fields == 2 && !(first == 1 && p.at(1) >= 2);
+        case '~':  // around pasted text, which itself is keys
+            return fields == 1 && (first == 200 || first == 201);
+        default:
+            return false;
+    }
+}
+
+std::string csiKey(std::string_view params, std::string_view intermediates, char final) {
+    const Parameters p = parseParameters(params);
+    if (isReport(params, intermediates, p, final)) {
+        return dropped;
+    }
+    if (!intermediates.empty() || !p.plain) {
+        return ignored;
     }
     const long first = p.at(0);
     const Modifier modifier = modifierOf(p.at(1));
@@ -374,20 +400,9 @@ std::string csiKey(std::string_view params, std::string_view intermediates, char
             return keyForm ? functionKey(2, modifier) : ignored;
         case 'S':
             return keyForm ? functionKey(4, modifier) : ignored;
-        case 'R':
-            // Row and column are a cursor position reply, except that row 1
-            // with a column of 2 or more is how xterm sends a modified F3.
-            // A reply in that spot so reads as a modified F3, a key the game
-            // never acts on.
-            if (p.fields.size() != 2) {
-                return ignored;
-            }
-            return first == 1 && p.at(1) >= 2 ? functionKey(3, modifier) : dropped;
-        case 'I':  // focus in and out
-        case 'O':
-            return bare ? dropped : ignored;
-        case 'M':  // urxvt's mouse report: button, column, row
-            return p.fields.size() == 3 ? dropped : ignored;
+        case 'R':  // xterm's modified F3; see isReport
+            return first == 1 && p.fields.size() == 2 && p.at(1) >= 2 ? functionKey(3, modifier)
+                                                                      : ignored;
         case 'Z':
             return bare ? keys::extended(scanShiftTab) : ignored;
         case 'a':  // rxvt's Shift+arrows
@@ -399,9 +414,6 @@ std::string csiKey(std::string_view params, std::string_view intermediates, char
         case 'd':
             return bare ? keys::extended(keys::scanLeft) : ignored;
         case '~':
-            if ((first == 200 || first == 201) && p.fields.size() == 1) {
-                return dropped;  // around pasted text, which itself is keys
-            }
             if (first == 27 && p.fields.size() >= 3) {
                 return codePointKey(p.at(2), -1, p.at(1));
             }
