@@ -39,7 +39,7 @@
 //   code 0 and 21, Shift makes no difference). That holds for the printable
 //   characters, Enter, Tab and Backspace, and for Esc and one of "[", "O",
 //   "]", "P", "_", "^", "X" that nothing follows. Alt and a character past
-//   ASCII is one ignored key. Esc and another Esc, a control character or a
+//   ASCII is one ignored key. Esc and another Esc, another control key or a
 //   stray byte is Esc and then that key, so a quick Esc Esc still opens and
 //   answers the quit prompt.
 // - Replies and reports no key makes give no key at all: OSC, DCS, APC, PM
