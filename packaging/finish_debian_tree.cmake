@@ -6,6 +6,12 @@ set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(docs "${root}/share/doc/${CPACK_PACKAGE_NAME}")
 set(source "${CPACK_DRAWPOKER_PACKAGING_DIR}")
 
+# Debian keeps games in /usr/games; a tree with a bin/ was configured for
+# another install.
+if(IS_DIRECTORY "${root}/bin")
+  message(FATAL_ERROR "the package wants its programs in games/: build it with `make deb`")
+endif()
+
 # The changelog's newest entry must name the version being packed.
 file(STRINGS "${source}/changelog" top LIMIT_COUNT 1)
 if(NOT top MATCHES "^${CPACK_PACKAGE_NAME} \\(${CPACK_PACKAGE_VERSION}\\) ")
