@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Checks the package that `make deb` built: lintian finds no error, it holds
+# exactly the expected files, and, installed with apt-get, its programs run
+# from their installed paths; then it is removed again. Needs root for the
+# install; a drawpoker package installed before is replaced and removed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+shopt -s nullglob
+debs=(build-deb/drawpoker_*.deb)
+if [ ${#debs[@]} -ne 1 ]; then
+    echo "expected one package in build-deb/, found: ${debs[*]:-none}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+version=$(dpkg-deb -f "$deb" Version)
+echo "== $deb"
+dpkg-deb --info "$deb"
+
+echo "== lintian"
+lintian --fail-on error "$deb"
+
+echo "== files"
+expected=(
+    ./usr/games/drawpoker
+    ./usr/share/doc/drawpoker/changelog.gz
+    ./usr/share/doc/drawpoker/copyright
+    ./usr/share/man/man6/drawpoker.6.gz
+)
+# drawpoker-odds and its page come together or not at all.
+odds=(./usr/games/drawpoker-odds ./usr/share/man/man6/drawpoker-odds.6.gz)
+files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+echo "$files"
+if grep -qx './usr/games/drawpoker-odds' <<<"$files"; then
+    expected+=("${odds[@]}")
+fi
+want=$(printf '%s\n' "${expected[@]}" | sort)
+if [ "$files" != "$want" ]; then
+    echo "the package's files differ from the expected ones (< package, > expected):" >&2
+    diff <(echo "$files") <(echo "$want") >&2 || true
+    exit 1
+fi
+
+echo "== install, run, remove"
+if [ "$(id -u)" -ne 0 ]; then
+    echo "installing the package needs root" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+remove() { apt-get purge -y -q drawpoker >/dev/null; }
+if dpkg-query -W -f='${Status}' drawpoker 2>/dev/null | grep -q 'install ok installed'; then
+    remove
+fi
+trap remove EXIT
+apt-get install -y -qq --no-install-recommends "./$deb"
+programs=(drawpoker)
+grep -qx './usr/games/drawpoker-odds' <<<"$files" && programs+=(drawpoker-odds)
+for program in "${programs[@]}"; do
+    out=$(/usr/games/$program --version)
+    echo "/usr/games/$program --version: $out"
+    case "$out" in
+        *"$version"*) ;;
+        *)
+            echo "$program --version does not name $version" >&2
+            exit 1
+            ;;
+    esac
+done
+remove
+trap - EXIT
+if [ -e /usr/games/drawpoker ]; then
+    echo "removing the package left /usr/games/drawpoker behind" >&2
+    exit 1
+fi
+echo "installed, ran and removed"
