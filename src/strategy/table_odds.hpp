@@ -1,0 +1,34 @@
+#pragma once
+
+// The exact return of a pay table under the best play, over every deal.
+//
+//   const TableOdds& t = tableOdds(PlayMode::high, game.coinsBet);
+//   t.optimalReturn          coins paid per coin bet; 1 breaks even
+//   t.probability[c]         how often the final hand is category c
+//
+// The best play of every deal is the first hold of analyseHand, ties
+// included, so the probabilities are those of that one play. A mode's first
+// call works out its tables once (see the benchmarks for the time) and keeps
+// them; later calls return at once.
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "strategy/draw_counts.hpp"
+#include "strategy/fraction.hpp"
+#include "strategy/pays.hpp"
+
+struct TableOdds {
+    Pays pays{};
+    Fraction optimalReturn;
+    std::array<Fraction, Scoring::maxCategory + 1> probability{};
+};
+
+// 1..5 coins bet; one to four coins share a table. Throws
+// std::invalid_argument for other coins.
+const TableOdds& tableOdds(PlayMode mode, int coins);
+
+// Every deal once for several pay tables of one scoring, which share the
+// draw counts; the answers come in the order of the tables.
+std::vector<TableOdds> solveTables(const DrawCounts& counts, std::span<const Pays> tables);
