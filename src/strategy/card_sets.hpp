@@ -42,6 +42,19 @@ inline constexpr auto binomial = [] {
     return c;
 }();
 
+// How many cards a keep mask keeps: a table, as a plain build of the game
+// has no popcount instruction to lean on.
+inline constexpr auto cardsInMask = [] {
+    std::array<int, holdCount> n{};
+    for (std::size_t mask = 1; mask < n.size(); ++mask) {
+        n[mask] = n[mask >> 1] + static_cast<int>(mask & 1);
+    }
+    return n;
+}();
+constexpr int cardsIn(unsigned mask) {
+    return cardsInMask[mask];
+}
+
 // The 5 - k cards that replace a hold of k come from the 47 unseen cards.
 constexpr std::int64_t drawsFor(int kept) {
     return binomial[deckSize - handSize][handSize - kept];

@@ -1,6 +1,6 @@
 #include "strategy/draw_counts.hpp"
 
-#include <bit>
+#include <algorithm>
 
 namespace {
 
@@ -8,14 +8,28 @@ namespace {
 constexpr std::array<std::int64_t, 4> sizeOffset{0, 1, 1 + 52, 1 + 52 + 1326};
 constexpr std::int64_t smallSets = 1 + 52 + 1326 + 22100;
 
+// The highest card of each keep mask, by its position.
+constexpr auto topOfMask = [] {
+    std::array<int, holdCount> top{};
+    for (std::size_t mask = 2; mask < top.size(); ++mask) {
+        top[mask] = top[mask >> 1] + 1;
+    }
+    return top;
+}();
+
 // The set number of every subset of five rising codes, by mask: the highest
 // card of a subset of k cards adds C(code, k) to the rest's number.
-std::array<std::int64_t, holdCount> subsetNumbers(const std::array<int, handSize>& rising) {
-    std::array<std::int64_t, holdCount> number{};
+std::array<std::int32_t, holdCount> subsetNumbers(const std::array<int, handSize>& rising) {
+    std::array<std::array<std::int32_t, handSize + 1>, handSize> term{};
+    for (int i = 0; i < handSize; ++i) {
+        for (int k = 1; k <= handSize; ++k) {
+            term[i][k] = static_cast<std::int32_t>(binomial[rising[i]][k]);
+        }
+    }
+    std::array<std::int32_t, holdCount> number{};
     for (unsigned mask = 1; mask < holdCount; ++mask) {
-        const int top = std::bit_width(mask) - 1;
-        number[mask] = number[mask ^ (1U << top)] +
-                       binomial[rising[top]][static_cast<std::size_t>(std::popcount(mask))];
+        const int top = topOfMask[mask];
+        number[mask] = number[mask ^ (1U << top)] + term[top][cardsIn(mask)];
     }
     return number;
 }
@@ -52,7 +66,7 @@ DrawCounts::DrawCounts(const Scoring& scoring)
                         const auto number = subsetNumbers(c);
                         const auto slot = static_cast<std::size_t>(category - 1);
                         for (unsigned mask = 0; mask + 1 < holdCount; ++mask) {
-                            const int size = std::popcount(mask);
+                            const int size = cardsIn(mask);
                             if (size == 4) {
                                 ++fours_[static_cast<std::size_t>(number[mask])][slot];
                             } else {
@@ -70,14 +84,14 @@ DrawCounts::DrawCounts(const Scoring& scoring)
 void DrawCounts::holdCounts(const std::array<int, handSize>& rising, HoldCounts& out) const {
     const auto number = subsetNumbers(rising);
     for (unsigned mask = 0; mask + 1 < holdCount; ++mask) {
-        const int size = std::popcount(mask);
         CategoryCounts& counts = out[mask];
-        counts[0] = 0;
-        for (int slot = 0; slot < paying; ++slot) {
-            counts[slot + 1] = static_cast<std::int32_t>(
-                size == 4
-                    ? fours_[static_cast<std::size_t>(number[mask])][slot]
-                    : upToThree_[static_cast<std::size_t>(sizeOffset[size] + number[mask])][slot]);
+        counts = {};
+        const auto n = static_cast<std::size_t>(number[mask]);
+        if (cardsIn(mask) == 4) {
+            std::copy(fours_[n].begin(), fours_[n].end(), counts.begin() + 1);
+        } else {
+            const auto& small = upToThree_[static_cast<std::size_t>(sizeOffset[cardsIn(mask)]) + n];
+            std::copy(small.begin(), small.end(), counts.begin() + 1);
         }
     }
     out[holdCount - 1] = {};
@@ -89,17 +103,22 @@ void DrawCounts::holdCounts(const std::array<int, handSize>& rising, HoldCounts&
     for (unsigned bit = 1; bit < holdCount; bit <<= 1) {
         for (unsigned mask = 0; mask < holdCount; ++mask) {
             if ((mask & bit) == 0) {
-                for (int category = 1; category <= paying; ++category) {
-                    out[mask][category] -= out[mask | bit][category];
+                // A copy, so the compiler sees that the two do not overlap
+                // and subtracts whole vectors.
+                const CategoryCounts with = out[mask | bit];
+                CategoryCounts& without = out[mask];
+                for (std::size_t slot = 0; slot < without.size(); ++slot) {
+                    without[slot] -= with[slot];
                 }
             }
         }
     }
+    // The draws that pay nothing are what the paying ones leave.
     for (unsigned mask = 0; mask < holdCount; ++mask) {
         std::int32_t paid = 0;
-        for (int category = 1; category <= paying; ++category) {
-            paid += out[mask][category];
+        for (std::size_t slot = 1; slot < out[mask].size(); ++slot) {
+            paid += out[mask][slot];
         }
-        out[mask][0] = static_cast<std::int32_t>(drawsFor(std::popcount(mask))) - paid;
+        out[mask][0] = static_cast<std::int32_t>(drawsFor(cardsIn(mask))) - paid;
     }
 }

@@ -7,8 +7,9 @@
 #include "strategy/card_sets.hpp"
 #include "strategy/scoring.hpp"
 
-// How many draws end in each category, by category 0..maxCategory.
-using CategoryCounts = std::array<std::int32_t, Scoring::maxCategory + 1>;
+// How many draws end in each category, by category 0..maxCategory; the two
+// slots after them stay 0, so that whole vector registers cover the counts.
+using CategoryCounts = std::array<std::int32_t, Scoring::maxCategory + 3>;
 // The counts of all 32 holds of one hand, by keep mask: bit i set keeps the
 // hand's i-th card.
 using HoldCounts = std::array<CategoryCounts, holdCount>;

@@ -60,7 +60,7 @@ HandOdds analyseHand(const std::array<Card, handSize>& hand, const DrawCounts& c
             }
         }
         const CategoryCounts& c = byRising[sortedMask];
-        entries[sortedMask] = {keep, &c, scaledValue(c, std::popcount(keep), pays)};
+        entries[sortedMask] = {keep, &c, scaledValue(c, cardsIn(keep), pays)};
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return playsBefore(*a.counts, a.keep, a.value, *b.counts, b.keep, b.value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <numeric>
 
@@ -20,14 +20,22 @@ inline constexpr std::int64_t drawScale = [] {
     return scale;
 }();
 
-inline std::int64_t drawWeight(int kept) {
-    return drawScale / drawsFor(kept);
+inline constexpr auto drawWeights = [] {
+    std::array<std::int64_t, handSize + 1> w{};
+    for (int kept = 0; kept <= handSize; ++kept) {
+        w[kept] = drawScale / drawsFor(kept);
+    }
+    return w;
+}();
+constexpr std::int64_t drawWeight(int kept) {
+    return drawWeights[kept];
 }
 
 // The expected pay of a hold's draws, in 1 / drawScale coins per coin bet.
 inline std::int64_t scaledValue(const CategoryCounts& counts, int kept, const Pays& pays) {
     std::int64_t paid = 0;
-    for (std::size_t category = 1; category < counts.size(); ++category) {
+#pragma GCC unroll 10
+    for (std::size_t category = 1; category < pays.size(); ++category) {
         paid += std::int64_t{counts[category]} * pays[category];
     }
     return paid * drawWeight(kept);
@@ -44,9 +52,9 @@ inline bool playsBefore(const CategoryCounts& a, unsigned maskA, std::int64_t va
     if (valueA != valueB) {
         return valueA > valueB;
     }
-    const int keptA = std::popcount(maskA);
-    const int keptB = std::popcount(maskB);
-    for (std::size_t category = 1; category < a.size(); ++category) {
+    const int keptA = cardsIn(maskA);
+    const int keptB = cardsIn(maskB);
+    for (std::size_t category = 1; category <= Scoring::maxCategory; ++category) {
         const std::int64_t chanceA = std::int64_t{a[category]} * drawWeight(keptA);
         const std::int64_t chanceB = std::int64_t{b[category]} * drawWeight(keptB);
         if (chanceA != chanceB) {

@@ -29,7 +29,7 @@ std::vector<TableOdds> solveTables(const DrawCounts& counts, std::span<const Pay
             unsigned best = 0;
             std::int64_t bestValue = scaledValue(holds[0], 0, pays);
             for (unsigned keep = 1; keep < holdCount; ++keep) {
-                const std::int64_t value = scaledValue(holds[keep], std::popcount(keep), pays);
+                const std::int64_t value = scaledValue(holds[keep], cardsIn(keep), pays);
                 if (playsBefore(holds[keep], keep, value, holds[best], best, bestValue)) {
                     best = keep;
                     bestValue = value;
@@ -37,7 +37,7 @@ std::vector<TableOdds> solveTables(const DrawCounts& counts, std::span<const Pay
             }
             Sums& s = sums[t];
             s.paid += bestValue * deal.deals;
-            const std::int64_t weight = drawWeight(std::popcount(best)) * deal.deals;
+            const std::int64_t weight = drawWeight(cardsIn(best)) * deal.deals;
             for (std::size_t category = 0; category < s.categories.size(); ++category) {
                 s.categories[category] += holds[best][category] * weight;
             }
