@@ -51,6 +51,10 @@ std::vector<TableOdds> solveTables(const DrawCounts& counts, std::span<const Pay
         for (std::size_t category = 0; category < sums[t].categories.size(); ++category) {
             answers[t].probability[category] =
                 Fraction(sums[t].categories[category], allDeals * drawScale);
+            if (sums[t].paid > 0) {
+                answers[t].share[category] =
+                    Fraction(sums[t].categories[category] * tables[t][category], sums[t].paid);
+            }
         }
     }
     return answers;

@@ -5,6 +5,7 @@
 //   const TableOdds& t = tableOdds(PlayMode::high, game.coinsBet);
 //   t.optimalReturn          coins paid per coin bet; 1 breaks even
 //   t.probability[c]         how often the final hand is category c
+//   t.share[c]               the part of the return that category c brings
 //
 // The best play of every deal is the first hold of analyseHand, ties
 // included, so the probabilities are those of that one play. A mode's first
@@ -23,6 +24,9 @@ struct TableOdds {
     Pays pays{};
     Fraction optimalReturn;
     std::array<Fraction, Scoring::maxCategory + 1> probability{};
+    // The part of the return each category brings: probability times pay,
+    // over the return.
+    std::array<Fraction, Scoring::maxCategory + 1> share{};
 };
 
 // 1..5 coins bet; one to four coins share a table. Throws

@@ -55,6 +55,15 @@ void expectConsistent(const TableOdds& odds) {
     }
     EXPECT_EQ(total, common);
     EXPECT_EQ(Fraction(paid, common), odds.optimalReturn);
+    std::int64_t shares = 1;
+    for (const Fraction& s : odds.share) {
+        shares = std::lcm(shares, s.denominator());
+    }
+    std::int64_t sum = 0;
+    for (const Fraction& s : odds.share) {
+        sum += s.numerator() * (shares / s.denominator());
+    }
+    EXPECT_EQ(sum, shares);
 }
 
 TEST(TableOdds, GameTablesAddUp) {

@@ -1,0 +1,225 @@
+#include "strategy/odds_report.hpp"
+
+#include <algorithm>
+#include <future>
+
+#include "strategy/hold_odds.hpp"
+#include "strategy/table_odds.hpp"
+
+namespace {
+
+constexpr int textPlaces = 6;   // decimals a person reads
+constexpr int jsonPlaces = 12;  // decimals a program may want
+
+// The names of the game's pay-table rows, without the panel's padding.
+std::string categoryName(PlayMode mode, int category) {
+    if (category == 0) {
+        return "NO WIN";
+    }
+    static const GameState names = [] {
+        GameState game;
+        loadHandNames(game);
+        return game;
+    }();
+    std::string name = names.handName(mode == PlayMode::high ? category : category + 8);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+// Both modes pay rows 1..8; the tables list them, then the hands that lose.
+constexpr int payingRows = 8;
+
+std::string modeWord(PlayMode mode) {
+    return mode == PlayMode::high ? "high" : "lowball";
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+std::string padRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+struct Table {
+    PlayMode mode;
+    int coins;  // 1 stands for one to four
+};
+
+std::vector<Table> tablesFor(std::optional<PlayMode> mode, std::optional<int> coins) {
+    std::vector<Table> tables;
+    for (PlayMode m : {PlayMode::high, PlayMode::lowball}) {
+        for (int c : {1, 5}) {
+            const bool modeWanted = !mode || *mode == m;
+            const bool coinsWanted = !coins || (*coins == 5) == (c == 5);
+            if (modeWanted && coinsWanted) {
+                tables.push_back({m, c});
+            }
+        }
+    }
+    return tables;
+}
+
+// Both modes' tables are worked out side by side when both are asked for:
+// they share nothing, so the answers are the same either way.
+void workOut(const std::vector<Table>& tables) {
+    auto wanted = [&](PlayMode mode) {
+        return std::any_of(tables.begin(), tables.end(),
+                           [mode](const Table& t) { return t.mode == mode; });
+    };
+    if (wanted(PlayMode::high) && wanted(PlayMode::lowball)) {
+        auto lowball = std::async(std::launch::async, [] { tableOdds(PlayMode::lowball, 1); });
+        tableOdds(PlayMode::high, 1);
+        lowball.get();
+    }
+}
+
+std::string tablesText(const std::vector<Table>& tables) {
+    std::string text;
+    for (const Table& t : tables) {
+        const TableOdds& odds = tableOdds(t.mode, t.coins);
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += (t.mode == PlayMode::high ? "HIGH POKER, " : "LOWBALL, ");
+        text += t.coins == 5 ? "5 COINS\n" : "1-4 COINS\n";
+        text += "return per coin bet: " + odds.optimalReturn.percent(textPlaces) + " % (" +
+                odds.optimalReturn.text() + ")\n";
+        text += "  hand                pays    probability  share of return\n";
+        for (int c = 1; c <= payingRows + 1; ++c) {
+            const int category = c <= payingRows ? c : 0;  // no win last
+            const auto i = static_cast<std::size_t>(category);
+            text += "  " + padRight(categoryName(t.mode, category), 18) +
+                    padLeft(std::to_string(odds.pays[i]), 5) +
+                    padLeft(odds.probability[i].percent(textPlaces), 13) + " %" +
+                    padLeft(odds.share[i].percent(textPlaces), 15) + " %\n";
+        }
+    }
+    return text;
+}
+
+std::string tablesJson(const std::vector<Table>& tables) {
+    std::string json = "{\"tables\":[";
+    for (std::size_t n = 0; n < tables.size(); ++n) {
+        const Table& t = tables[n];
+        const TableOdds& odds = tableOdds(t.mode, t.coins);
+        json += n > 0 ? "," : "";
+        json += "{\"mode\":\"" + modeWord(t.mode) + "\",\"coins\":\"" +
+                (t.coins == 5 ? "5" : "1-4") + "\",\"return\":\"" + odds.optimalReturn.text() +
+                "\",\"decimal\":\"" + odds.optimalReturn.decimal(jsonPlaces) +
+                "\",\"categories\":[";
+        for (int c = 1; c <= payingRows + 1; ++c) {
+            const int category = c <= payingRows ? c : 0;
+            const auto i = static_cast<std::size_t>(category);
+            json += c > 1 ? "," : "";
+            json += "{\"name\":\"" + categoryName(t.mode, category) +
+                    "\",\"category\":" + std::to_string(category) +
+                    ",\"pay\":" + std::to_string(odds.pays[i]) + ",\"probability\":\"" +
+                    odds.probability[i].text() + "\",\"share\":\"" + odds.share[i].text() + "\"}";
+        }
+        json += "]}";
+    }
+    return json + "]}\n";
+}
+
+std::vector<std::string> keptWords(const std::array<Card, 5>& hand, unsigned keep) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        words.push_back((keep >> i) & 1U ? cardWord(hand[i]) : "--");
+    }
+    return words;
+}
+
+std::string jsonList(const std::vector<std::string>& words) {
+    std::string json = "[";
+    for (const std::string& w : words) {
+        if (w != "--") {
+            json += (json.size() > 1 ? ",\"" : "\"") + w + "\"";
+        }
+    }
+    return json + "]";
+}
+
+}  // namespace
+
+std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins) {
+    const std::vector<Table> tables = tablesFor(mode, coins);
+    workOut(tables);
+    return json ? tablesJson(tables) : tablesText(tables);
+}
+
+std::string handReport(bool json, PlayMode mode, int coins, const std::array<Card, 5>& hand) {
+    const HandOdds odds = analyseHand(hand, mode, coins);
+    std::vector<std::string> handWords;
+    for (Card c : hand) {
+        handWords.push_back(cardWord(c));
+    }
+    // A place is tied when the hold before or after it shares it.
+    auto tied = [&](std::size_t i) {
+        return (i > 0 && odds[i - 1].place == odds[i].place) ||
+               (i + 1 < odds.size() && odds[i + 1].place == odds[i].place);
+    };
+
+    if (json) {
+        std::string out = "{\"mode\":\"" + modeWord(mode) +
+                          "\",\"coins\":" + std::to_string(coins) +
+                          ",\"hand\":" + jsonList(handWords) + ",\"holds\":[";
+        for (std::size_t i = 0; i < odds.size(); ++i) {
+            out += i > 0 ? "," : "";
+            out += "{\"keep\":" + jsonList(keptWords(hand, odds[i].keep)) + ",\"ev\":\"" +
+                   odds[i].ev.text() + "\",\"decimal\":\"" + odds[i].ev.decimal(jsonPlaces) +
+                   "\",\"place\":" + std::to_string(odds[i].place) +
+                   ",\"tied\":" + (tied(i) ? "true" : "false") + "}";
+        }
+        return out + "]}\n";
+    }
+
+    std::string out = mode == PlayMode::high ? "HIGH POKER, " : "LOWBALL, ";
+    out += std::to_string(coins) + (coins == 1 ? " COIN:" : " COINS:");
+    for (const std::string& w : handWords) {
+        out += " " + w;
+    }
+    out += "\nEV: coins paid per coin bet under the best draw; 1 breaks even\n";
+    out += "place   " + padRight("keep", 14) + padLeft("EV", 11) + "  exact\n";
+    bool anyTie = false;
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+        const bool tie = tied(i);
+        anyTie = anyTie || tie;
+        std::string line = padLeft(std::to_string(odds[i].place), 4) + (tie ? "=" : " ");
+        line += i == 0 ? " * " : "   ";
+        std::string keep;
+        for (const std::string& w : keptWords(hand, odds[i].keep)) {
+            keep += (keep.empty() ? "" : " ") + w;
+        }
+        line +=
+            keep + padLeft(odds[i].ev.decimal(textPlaces), 11) + "  " + odds[i].ev.text() + "\n";
+        out += line;
+    }
+    out += anyTie ? "* the hold to play; = the same EV as another hold\n" : "* the hold to play\n";
+    return out;
+}
+
+OddsOutput runOddsCommand(const std::vector<std::string>& arguments) {
+    const OddsCommand command = parseOddsCommand(arguments);
+    OddsOutput output;
+    output.exitCode = command.exitCode;
+    const PlayMode mode = command.lowball ? PlayMode::lowball : PlayMode::high;
+    switch (command.action) {
+        case OddsCommand::Action::usageError:
+            output.err = command.text;
+            break;
+        case OddsCommand::Action::help:
+        case OddsCommand::Action::version:
+            output.out = command.text;
+            break;
+        case OddsCommand::Action::hand:
+            output.out = handReport(command.json, mode, command.coins.value_or(1), command.hand);
+            break;
+        case OddsCommand::Action::tables:
+            output.out = tablesReport(
+                command.json, command.lowball ? std::optional(PlayMode::lowball) : std::nullopt,
+                command.coins);
+            break;
+    }
+    return output;
+}
