@@ -24,6 +24,7 @@ endif
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/odds_process.sh"; bash bench/odds_process.sh $(BUILD)/drawpoker-odds
 
 build: install-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
