@@ -31,26 +31,29 @@ constexpr int suitOfCode(int code) {
 
 // C(n, k) for n up to 56 and k up to 5: enough for card sets (n < 52) and for
 // multisets of five ranks (n < 17).
-inline constexpr auto binomial = [] {
-    std::array<std::array<std::int64_t, handSize + 1>, 57> c{};
+using BinomialTable = std::array<std::array<std::int64_t, 6>, 57>;
+constexpr BinomialTable binomialTable() {
+    BinomialTable c{};
     for (std::size_t n = 0; n < c.size(); ++n) {
         c[n][0] = 1;
-        for (std::size_t k = 1; k <= handSize && k <= n; ++k) {
+        for (std::size_t k = 1; k < c[n].size() && k <= n; ++k) {
             c[n][k] = c[n - 1][k - 1] + (k < n ? c[n - 1][k] : 0);
         }
     }
     return c;
-}();
+}
+inline constexpr BinomialTable binomial = binomialTable();
 
 // How many cards a keep mask keeps: a table, as a plain build of the game
 // has no popcount instruction to lean on.
-inline constexpr auto cardsInMask = [] {
+constexpr std::array<int, holdCount> cardsInMaskTable() {
     std::array<int, holdCount> n{};
     for (std::size_t mask = 1; mask < n.size(); ++mask) {
         n[mask] = n[mask >> 1] + static_cast<int>(mask & 1);
     }
     return n;
-}();
+}
+inline constexpr std::array<int, holdCount> cardsInMask = cardsInMaskTable();
 constexpr int cardsIn(unsigned mask) {
     return cardsInMask[mask];
 }

@@ -9,13 +9,14 @@ constexpr std::array<std::int64_t, 4> sizeOffset{0, 1, 1 + 52, 1 + 52 + 1326};
 constexpr std::int64_t smallSets = 1 + 52 + 1326 + 22100;
 
 // The highest card of each keep mask, by its position.
-constexpr auto topOfMask = [] {
+constexpr std::array<int, holdCount> topOfMaskTable() {
     std::array<int, holdCount> top{};
     for (std::size_t mask = 2; mask < top.size(); ++mask) {
         top[mask] = top[mask >> 1] + 1;
     }
     return top;
-}();
+}
+constexpr std::array<int, holdCount> topOfMask = topOfMaskTable();
 
 // The set number of every subset of five rising codes, by mask: the highest
 // card of a subset of k cards adds C(code, k) to the rest's number.

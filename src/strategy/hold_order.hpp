@@ -12,21 +12,23 @@
 // least common multiple of the draw counts C(47, 0..5), so every expected
 // pay is a whole number of 1 / drawScale coins. A hold's value on this scale
 // is at most 800 * drawScale, far inside 63 bits.
-inline constexpr std::int64_t drawScale = [] {
+constexpr std::int64_t drawScaleOf() {
     std::int64_t scale = 1;
     for (int kept = 0; kept <= handSize; ++kept) {
         scale = std::lcm(scale, drawsFor(kept));
     }
     return scale;
-}();
+}
+inline constexpr std::int64_t drawScale = drawScaleOf();
 
-inline constexpr auto drawWeights = [] {
+constexpr std::array<std::int64_t, handSize + 1> drawWeightTable() {
     std::array<std::int64_t, handSize + 1> w{};
-    for (int kept = 0; kept <= handSize; ++kept) {
-        w[kept] = drawScale / drawsFor(kept);
+    for (std::size_t kept = 0; kept < w.size(); ++kept) {
+        w[kept] = drawScale / drawsFor(static_cast<int>(kept));
     }
     return w;
-}();
+}
+inline constexpr std::array<std::int64_t, handSize + 1> drawWeights = drawWeightTable();
 constexpr std::int64_t drawWeight(int kept) {
     return drawWeights[kept];
 }

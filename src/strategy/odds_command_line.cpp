@@ -79,6 +79,44 @@ std::string cardWord(Card card) {
             suitLetters[static_cast<std::size_t>(card / 13)]};
 }
 
+namespace {
+
+// --coins N or --coins=N at arguments[i]; moves i past the number. The
+// answer is an error message, empty when the number is good.
+std::string readCoins(const std::vector<std::string>& arguments, std::size_t& i,
+                      OddsCommand& command) {
+    const std::string_view word = arguments[i];
+    std::string_view value;
+    if (word == "--coins") {
+        if (i + 1 == arguments.size()) {
+            return "--coins needs a number from 1 to 5";
+        }
+        value = arguments[++i];
+    } else {
+        value = word.substr(word.find('=') + 1);
+    }
+    command.coins = coinsFromWord(value);
+    return command.coins ? "" : "--coins takes 1 to 5, not " + quoted(value);
+}
+
+// One more card of the hand; the answer as for readCoins.
+std::string readCard(std::string_view word, std::vector<Card>& cards) {
+    const std::optional<Card> card = cardFromWord(word);
+    if (!card) {
+        return quoted(word) + " is not a card (a rank A 2-9 T J Q K and a suit h d c s)";
+    }
+    if (std::find(cards.begin(), cards.end(), *card) != cards.end()) {
+        return quoted(word) + " is given twice";
+    }
+    if (cards.size() == 5) {
+        return quoted(word) + " is a sixth card; a hand is five";
+    }
+    cards.push_back(*card);
+    return "";
+}
+
+}  // namespace
+
 OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
     OddsCommand command;
     for (const std::string& word : arguments) {
@@ -97,51 +135,28 @@ OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
         return command;
     }
 
-    std::vector<std::string_view> cardWords;
     std::vector<Card> cards;
+    std::string given;  // the card words, for a hand of the wrong size
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
+        std::string problem;
         if (word == "--lowball") {
             command.lowball = true;
         } else if (word == "--json") {
             command.json = true;
         } else if (word == "--coins" || word.substr(0, 8) == "--coins=") {
-            std::string_view value;
-            if (word == "--coins") {
-                if (i + 1 == arguments.size()) {
-                    return usageError("--coins needs a number from 1 to 5");
-                }
-                value = arguments[++i];
-            } else {
-                value = word.substr(8);
-            }
-            command.coins = coinsFromWord(value);
-            if (!command.coins) {
-                return usageError("--coins takes 1 to 5, not " + quoted(value));
-            }
+            problem = readCoins(arguments, i, command);
         } else if (!word.empty() && word[0] == '-') {
-            return usageError("unknown option " + quoted(word));
+            problem = "unknown option " + quoted(word);
         } else {
-            const std::optional<Card> card = cardFromWord(word);
-            if (!card) {
-                return usageError(quoted(word) +
-                                  " is not a card (a rank A 2-9 T J Q K and a suit h d c s)");
-            }
-            if (std::find(cards.begin(), cards.end(), *card) != cards.end()) {
-                return usageError(quoted(word) + " is given twice");
-            }
-            if (cards.size() == 5) {
-                return usageError(quoted(word) + " is a sixth card; a hand is five");
-            }
-            cards.push_back(*card);
-            cardWords.push_back(word);
+            problem = readCard(word, cards);
+            given += (given.empty() ? "" : " ") + std::string(word);
+        }
+        if (!problem.empty()) {
+            return usageError(problem);
         }
     }
     if (!cards.empty() && cards.size() != 5) {
-        std::string given;
-        for (std::string_view w : cardWords) {
-            given += (given.empty() ? "" : " ") + std::string(w);
-        }
         return usageError("a hand is five cards, not " + std::to_string(cards.size()) + " (" +
                           given + ")");
     }

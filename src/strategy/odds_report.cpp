@@ -1,7 +1,9 @@
 #include "strategy/odds_report.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <future>
+#include <string_view>
 
 #include "strategy/hold_odds.hpp"
 #include "strategy/table_odds.hpp"
@@ -98,92 +100,127 @@ std::string tablesText(const std::vector<Table>& tables) {
     return text;
 }
 
+// JSON written field by field. Every text in it is a card, a mode, a
+// fraction or a hand name, none with a quote or a backslash, so nothing
+// needs escaping.
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+class JsonObject {
+  public:
+    JsonObject& text(std::string_view name, std::string_view value) {
+        return json(name, quoted(value));
+    }
+    JsonObject& number(std::string_view name, std::int64_t value) {
+        return json(name, std::to_string(value));
+    }
+    JsonObject& json(std::string_view name, std::string_view value) {
+        body_ += (body_.empty() ? "" : ",") + quoted(name) + ':' + std::string(value);
+        return *this;
+    }
+    std::string str() const { return '{' + body_ + '}'; }
+
+  private:
+    std::string body_;
+};
+
+std::string jsonArray(const std::vector<std::string>& items) {
+    std::string json;
+    for (const std::string& item : items) {
+        json += (json.empty() ? "" : ",") + item;
+    }
+    return '[' + json + ']';
+}
+
 std::string tablesJson(const std::vector<Table>& tables) {
-    std::string json = "{\"tables\":[";
-    for (std::size_t n = 0; n < tables.size(); ++n) {
-        const Table& t = tables[n];
+    std::vector<std::string> items;
+    items.reserve(tables.size());
+    for (const Table& t : tables) {
         const TableOdds& odds = tableOdds(t.mode, t.coins);
-        json += n > 0 ? "," : "";
-        json += "{\"mode\":\"" + modeWord(t.mode) + "\",\"coins\":\"" +
-                (t.coins == 5 ? "5" : "1-4") + "\",\"return\":\"" + odds.optimalReturn.text() +
-                "\",\"decimal\":\"" + odds.optimalReturn.decimal(jsonPlaces) +
-                "\",\"categories\":[";
+        std::vector<std::string> rows;
         for (int c = 1; c <= payingRows + 1; ++c) {
             const int category = c <= payingRows ? c : 0;
             const auto i = static_cast<std::size_t>(category);
-            json += c > 1 ? "," : "";
-            json += "{\"name\":\"" + categoryName(t.mode, category) +
-                    "\",\"category\":" + std::to_string(category) +
-                    ",\"pay\":" + std::to_string(odds.pays[i]) + ",\"probability\":\"" +
-                    odds.probability[i].text() + "\",\"share\":\"" + odds.share[i].text() + "\"}";
+            rows.push_back(JsonObject()
+                               .text("name", categoryName(t.mode, category))
+                               .number("category", category)
+                               .number("pay", odds.pays[i])
+                               .text("probability", odds.probability[i].text())
+                               .text("share", odds.share[i].text())
+                               .str());
         }
-        json += "]}";
+        items.push_back(JsonObject()
+                            .text("mode", modeWord(t.mode))
+                            .text("coins", t.coins == 5 ? "5" : "1-4")
+                            .text("return", odds.optimalReturn.text())
+                            .text("decimal", odds.optimalReturn.decimal(jsonPlaces))
+                            .json("categories", jsonArray(rows))
+                            .str());
     }
-    return json + "]}\n";
+    return JsonObject().json("tables", jsonArray(items)).str() + '\n';
 }
 
+// The five places of a hand, "--" where a card is thrown away.
 std::vector<std::string> keptWords(const std::array<Card, 5>& hand, unsigned keep) {
     std::vector<std::string> words;
+    words.reserve(hand.size());
     for (std::size_t i = 0; i < hand.size(); ++i) {
         words.push_back((keep >> i) & 1U ? cardWord(hand[i]) : "--");
     }
     return words;
 }
 
-std::string jsonList(const std::vector<std::string>& words) {
-    std::string json = "[";
-    for (const std::string& w : words) {
-        if (w != "--") {
-            json += (json.size() > 1 ? ",\"" : "\"") + w + "\"";
+std::string jsonCards(const std::array<Card, 5>& hand, unsigned keep) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if ((keep >> i) & 1U) {
+            items.push_back(quoted(cardWord(hand[i])));
         }
     }
-    return json + "]";
+    return jsonArray(items);
 }
 
-}  // namespace
-
-std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins) {
-    const std::vector<Table> tables = tablesFor(mode, coins);
-    workOut(tables);
-    return json ? tablesJson(tables) : tablesText(tables);
+// A place is tied when the hold before or after it shares it.
+bool tied(const HandOdds& odds, std::size_t i) {
+    return (i > 0 && odds[i - 1].place == odds[i].place) ||
+           (i + 1 < odds.size() && odds[i + 1].place == odds[i].place);
 }
 
-std::string handReport(bool json, PlayMode mode, int coins, const std::array<Card, 5>& hand) {
-    const HandOdds odds = analyseHand(hand, mode, coins);
-    std::vector<std::string> handWords;
-    for (Card c : hand) {
-        handWords.push_back(cardWord(c));
+std::string handJson(PlayMode mode, int coins, const std::array<Card, 5>& hand,
+                     const HandOdds& odds) {
+    std::vector<std::string> holds;
+    holds.reserve(odds.size());
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+        holds.push_back(JsonObject()
+                            .json("keep", jsonCards(hand, odds[i].keep))
+                            .text("ev", odds[i].ev.text())
+                            .text("decimal", odds[i].ev.decimal(jsonPlaces))
+                            .number("place", odds[i].place)
+                            .json("tied", tied(odds, i) ? "true" : "false")
+                            .str());
     }
-    // A place is tied when the hold before or after it shares it.
-    auto tied = [&](std::size_t i) {
-        return (i > 0 && odds[i - 1].place == odds[i].place) ||
-               (i + 1 < odds.size() && odds[i + 1].place == odds[i].place);
-    };
+    return JsonObject()
+               .text("mode", modeWord(mode))
+               .number("coins", coins)
+               .json("hand", jsonCards(hand, holdCount - 1))
+               .json("holds", jsonArray(holds))
+               .str() +
+           '\n';
+}
 
-    if (json) {
-        std::string out = "{\"mode\":\"" + modeWord(mode) +
-                          "\",\"coins\":" + std::to_string(coins) +
-                          ",\"hand\":" + jsonList(handWords) + ",\"holds\":[";
-        for (std::size_t i = 0; i < odds.size(); ++i) {
-            out += i > 0 ? "," : "";
-            out += "{\"keep\":" + jsonList(keptWords(hand, odds[i].keep)) + ",\"ev\":\"" +
-                   odds[i].ev.text() + "\",\"decimal\":\"" + odds[i].ev.decimal(jsonPlaces) +
-                   "\",\"place\":" + std::to_string(odds[i].place) +
-                   ",\"tied\":" + (tied(i) ? "true" : "false") + "}";
-        }
-        return out + "]}\n";
-    }
-
+std::string handText(PlayMode mode, int coins, const std::array<Card, 5>& hand,
+                     const HandOdds& odds) {
     std::string out = mode == PlayMode::high ? "HIGH POKER, " : "LOWBALL, ";
     out += std::to_string(coins) + (coins == 1 ? " COIN:" : " COINS:");
-    for (const std::string& w : handWords) {
-        out += " " + w;
+    for (Card c : hand) {
+        out += ' ' + cardWord(c);
     }
     out += "\nEV: coins paid per coin bet under the best draw; 1 breaks even\n";
     out += "place   " + padRight("keep", 14) + padLeft("EV", 11) + "  exact\n";
     bool anyTie = false;
     for (std::size_t i = 0; i < odds.size(); ++i) {
-        const bool tie = tied(i);
+        const bool tie = tied(odds, i);
         anyTie = anyTie || tie;
         std::string line = padLeft(std::to_string(odds[i].place), 4) + (tie ? "=" : " ");
         line += i == 0 ? " * " : "   ";
@@ -197,6 +234,19 @@ std::string handReport(bool json, PlayMode mode, int coins, const std::array<Car
     }
     out += anyTie ? "* the hold to play; = the same EV as another hold\n" : "* the hold to play\n";
     return out;
+}
+
+}  // namespace
+
+std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins) {
+    const std::vector<Table> tables = tablesFor(mode, coins);
+    workOut(tables);
+    return json ? tablesJson(tables) : tablesText(tables);
+}
+
+std::string handReport(bool json, PlayMode mode, int coins, const std::array<Card, 5>& hand) {
+    const HandOdds odds = analyseHand(hand, mode, coins);
+    return json ? handJson(mode, coins, hand, odds) : handText(mode, coins, hand, odds);
 }
 
 OddsOutput runOddsCommand(const std::vector<std::string>& arguments) {

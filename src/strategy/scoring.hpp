@@ -37,6 +37,9 @@ class Scoring {
     }
 
   private:
+    // The two entries of one rank pattern, given in rising order.
+    void score(Classify classify, const std::array<int, handSize>& rising);
+
     std::array<std::uint8_t, rankPatternCount> mixed_{};
     std::array<std::uint8_t, rankPatternCount> flush_{};
 };
