@@ -28,6 +28,19 @@ void fourTablesFromScratch(benchmark::State& state) {
     }
 }
 
+// What a mode's first call of tableOdds costs: its scoring, its draw counts
+// and every deal for its tables.
+void tablesOfOneMode(benchmark::State& state) {
+    const bool high = state.range(0) == 0;
+    for (auto _ : state) {
+        const Scoring scoring(high ? classifyHighHand : classifyLowballHand);
+        const DrawCounts counts(scoring);
+        const std::array<Pays, 2> tables{paysFor(PlayMode::high, 1), paysFor(PlayMode::high, 5)};
+        const std::array<Pays, 1> lowball{paysFor(PlayMode::lowball, 1)};
+        benchmark::DoNotOptimize(high ? solveTables(counts, tables) : solveTables(counts, lowball));
+    }
+}
+
 // What the first question in a mode costs: its tables, then one hand.
 void firstHandOfAMode(benchmark::State& state) {
     for (auto _ : state) {
@@ -62,5 +75,6 @@ void oneHand(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(fourTablesFromScratch)->Unit(benchmark::kMillisecond);
+BENCHMARK(tablesOfOneMode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstHandOfAMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneHand)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "cards/evaluate.hpp"
 #include "cards/lowball.hpp"
@@ -14,6 +15,21 @@
 #include "support/hand_text.hpp"
 
 namespace {
+
+// Under the sanitizers every evaluation costs ten times as much, so there the
+// holds that draw five new cards (1,533,939 draws each) are left to the plain
+// build, which plays out every hold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
 
 // Every draw of a hold played out through the game's own evaluator.
 Fraction bruteForceEv(const std::array<Card, 5>& hand, unsigned keep, PlayMode mode, int coins) {
@@ -65,6 +81,7 @@ Fraction bruteForceEv(const std::array<Card, 5>& hand, unsigned keep, PlayMode m
 }
 
 struct Dealt {
+    const char* name;
     const char* cards;
     PlayMode mode;
     int coins;
@@ -82,6 +99,9 @@ TEST_P(EveryDraw, AgreesWithPlayingOutEveryHold) {
     for (const HoldOdds& h : odds) {
         EXPECT_LE(h.ev, odds[0].ev);
         listed[h.keep] = true;
+        if (sanitized && h.keep == 0) {
+            continue;
+        }
         EXPECT_EQ(h.ev, bruteForceEv(cards, h.keep, d.mode, d.coins)) << "keep " << h.keep;
     }
     EXPECT_EQ(std::count(listed.begin(), listed.end(), true), 32);
@@ -91,15 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
     Hands, EveryDraw,
     testing::Values(
         // Four to a royal with the five-coin bonus: keep the four, throw the nine.
-        Dealt{"AH KH QH JH 9S", PlayMode::high, 5, 0b01111},
+        Dealt{"FourToARoyal", "AH KH QH JH 9S", PlayMode::high, 5, 0b01111},
         // A dealt lowball winner: stand pat.
-        Dealt{"6H 4D 3C 2S AH", PlayMode::lowball, 1, 0b11111},
+        Dealt{"LowballWinner", "6H 4D 3C 2S AH", PlayMode::lowball, 1, 0b11111},
         // A pat straight flush: stand pat.
-        Dealt{"9C TC JC QC KC", PlayMode::high, 1, 0b11111},
+        Dealt{"PatStraightFlush", "9C TC JC QC KC", PlayMode::high, 1, 0b11111},
         // Nothing in high poker, where one pair pays nothing: the two low hearts.
-        Dealt{"2H 7D 9C JS 4H", PlayMode::high, 1, 0b10001},
+        Dealt{"NothingHigh", "2H 7D 9C JS 4H", PlayMode::high, 1, 0b10001},
         // The same nothing in lowball: keep the low cards.
-        Dealt{"2H 7D 9C JS 4H", PlayMode::lowball, 1, 0b10011}));
+        Dealt{"NothingLowball", "2H 7D 9C JS 4H", PlayMode::lowball, 1, 0b10011}),
+    [](const testing::TestParamInfo<Dealt>& param) { return std::string(param.param.name); });
 
 TEST(AnalyseHand, ListsHoldsBestFirstWithTiesSharingAPlace) {
     // Hearts and diamonds play the same part in this hand, so each hold
