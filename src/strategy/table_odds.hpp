@@ -7,10 +7,12 @@
 //   t.probability[c]         how often the final hand is category c
 //   t.share[c]               the part of the return that category c brings
 //
-// The best play of every deal is the first hold of analyseHand, ties
-// included, so the probabilities are those of that one play. A mode's first
-// call works out its tables once (see the benchmarks for the time) and keeps
-// them; later calls return at once.
+// Every deal is played as analyseHand would play it: its first hold, chosen
+// among equal holds by the order of hold_order.hpp. Holds that are still
+// equal there end alike in every category, so the probabilities belong to
+// that one play. A mode's first call works out its tables (about 0.1 s, see
+// bench/odds_bench.cpp) and keeps them; later calls return at once. Call it
+// ahead, off the game's path, where a pause would show.
 
 #include <array>
 #include <span>
