@@ -35,6 +35,7 @@ endif
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/odds_process.sh"; bash bench/odds_process.sh $(BUILD)/drawpoker-odds
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

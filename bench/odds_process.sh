@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Whole drawpoker-odds processes, start to exit, as a player meets them: one
+# hand in each mode, and the four tables. Prints the mean wall time of RUNS
+# runs (default 20) of each.
+# usage: bench/odds_process.sh [path to drawpoker-odds]
+set -euo pipefail
+odds=${1:-build/drawpoker-odds}
+runs=${RUNS:-20}
+
+measure() {
+    local start end
+    "$odds" "$@" >/dev/null  # once to warm the file cache
+    start=$(date +%s%N)
+    for ((i = 0; i < runs; i++)); do
+        "$odds" "$@" >/dev/null
+    done
+    end=$(date +%s%N)
+    printf '%-45s %8.1f ms\n' "drawpoker-odds $*" "$(((end - start) / runs / 1000))e-3"
+}
+
+measure Ah Kh Qh Jh 9s
+measure --lowball 7h 4d 3c 2s Kh
+measure

@@ -1,0 +1,168 @@
+#include "strategy/odds_command_line.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#ifndef DRAWPOKER_VERSION
+#define DRAWPOKER_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr std::string_view program = "drawpoker-odds";
+constexpr std::string_view usage =
+    "usage: drawpoker-odds [--lowball] [--coins N] [--json] [CARD CARD CARD CARD CARD]\n";
+
+constexpr std::string_view rankLetters = "A23456789TJQK";
+constexpr std::string_view suitLetters = "hdcs";
+constexpr std::array<std::string_view, 4> suitSymbols{"\u2665", "\u2666", "\u2663", "\u2660"};
+
+OddsCommand usageError(const std::string& message) {
+    OddsCommand command;
+    command.action = OddsCommand::Action::usageError;
+    command.text = std::string(program) + ": " + message + " (see --help)\n";
+    command.exitCode = 2;
+    return command;
+}
+
+std::string quoted(std::string_view word) {
+    return "'" + std::string(word) + "'";
+}
+
+std::optional<int> coinsFromWord(std::string_view word) {
+    if (word.size() == 1 && word[0] >= '1' && word[0] <= '5') {
+        return word[0] - '0';
+    }
+    return std::nullopt;
+}
+
+std::string helpText() {
+    return std::string(usage) +
+           "Exact odds of drawpoker under the best play, in coins paid per coin bet\n"
+           "(1 breaks even). Without cards: the return of the four pay tables, high\n"
+           "poker and lowball on one to four coins and on five, with the chance and\n"
+           "the share of the return of every hand. With five cards: all 32 holds,\n"
+           "best first. A card is a rank (A 2-9 T J Q K, or 10) and a suit (h d c s,\n"
+           "or the suit symbols), e.g. Ah Kh Qh Jh 9s. --lowball and --coins choose\n"
+           "the game (high poker, one coin by default); without cards they narrow\n"
+           "the tables shown. --json prints the same for programs. See drawpoker-odds(6).\n";
+}
+
+}  // namespace
+
+std::optional<Card> cardFromWord(std::string_view word) {
+    std::size_t rank = std::string_view::npos;
+    std::string_view suit;
+    if (word.size() >= 3 && word.substr(0, 2) == "10") {
+        rank = 9;
+        suit = word.substr(2);
+    } else if (!word.empty()) {
+        rank =
+            rankLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+        suit = word.substr(1);
+    }
+    if (rank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (std::size_t s = 0; s < suitSymbols.size(); ++s) {
+        const bool letter =
+            suit.size() == 1 && std::tolower(static_cast<unsigned char>(suit[0])) == suitLetters[s];
+        if (letter || suit == suitSymbols[s]) {
+            return static_cast<Card>(s * 13 + rank);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string cardWord(Card card) {
+    return {rankLetters[static_cast<std::size_t>(card % 13)],
+            suitLetters[static_cast<std::size_t>(card / 13)]};
+}
+
+namespace {
+
+// --coins N or --coins=N at arguments[i]; moves i past the number. The
+// answer is an error message, empty when the number is good.
+std::string readCoins(const std::vector<std::string>& arguments, std::size_t& i,
+                      OddsCommand& command) {
+    const std::string_view word = arguments[i];
+    std::string_view value;
+    if (word == "--coins") {
+        if (i + 1 == arguments.size()) {
+            return "--coins needs a number from 1 to 5";
+        }
+        value = arguments[++i];
+    } else {
+        value = word.substr(word.find('=') + 1);
+    }
+    command.coins = coinsFromWord(value);
+    return command.coins ? "" : "--coins takes 1 to 5, not " + quoted(value);
+}
+
+// One more card of the hand; the answer as for readCoins.
+std::string readCard(std::string_view word, std::vector<Card>& cards) {
+    const std::optional<Card> card = cardFromWord(word);
+    if (!card) {
+        return quoted(word) + " is not a card (a rank A 2-9 T J Q K and a suit h d c s)";
+    }
+    if (std::find(cards.begin(), cards.end(), *card) != cards.end()) {
+        return quoted(word) + " is given twice";
+    }
+    if (cards.size() == 5) {
+        return quoted(word) + " is a sixth card; a hand is five";
+    }
+    cards.push_back(*card);
+    return "";
+}
+
+}  // namespace
+
+OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
+    OddsCommand command;
+    for (const std::string& word : arguments) {
+        if ((word == "--help" || word == "--version") && arguments.size() > 1) {
+            return usageError(quoted(word) + " goes alone");
+        }
+    }
+    if (arguments.size() == 1 && arguments[0] == "--help") {
+        command.action = OddsCommand::Action::help;
+        command.text = helpText();
+        return command;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        command.action = OddsCommand::Action::version;
+        command.text = std::string(program) + " " + DRAWPOKER_VERSION + "\n";
+        return command;
+    }
+
+    std::vector<Card> cards;
+    std::string given;  // the card words, for a hand of the wrong size
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view word = arguments[i];
+        std::string problem;
+        if (word == "--lowball") {
+            command.lowball = true;
+        } else if (word == "--json") {
+            command.json = true;
+        } else if (word == "--coins" || word.substr(0, 8) == "--coins=") {
+            problem = readCoins(arguments, i, command);
+        } else if (!word.empty() && word[0] == '-') {
+            problem = "unknown option " + quoted(word);
+        } else {
+            problem = readCard(word, cards);
+            given += (given.empty() ? "" : " ") + std::string(word);
+        }
+        if (!problem.empty()) {
+            return usageError(problem);
+        }
+    }
+    if (!cards.empty() && cards.size() != 5) {
+        return usageError("a hand is five cards, not " + std::to_string(cards.size()) + " (" +
+                          given + ")");
+    }
+    if (cards.size() == 5) {
+        command.action = OddsCommand::Action::hand;
+        std::copy(cards.begin(), cards.end(), command.hand.begin());
+    }
+    return command;
+}

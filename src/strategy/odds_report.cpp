@@ -1,0 +1,275 @@
+#include "strategy/odds_report.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <future>
+#include <string_view>
+
+#include "strategy/hold_odds.hpp"
+#include "strategy/table_odds.hpp"
+
+namespace {
+
+constexpr int textPlaces = 6;   // decimals a person reads
+constexpr int jsonPlaces = 12;  // decimals a program may want
+
+// The names of the game's pay-table rows, without the panel's padding.
+std::string categoryName(PlayMode mode, int category) {
+    if (category == 0) {
+        return "NO WIN";
+    }
+    static const GameState names = [] {
+        GameState game;
+        loadHandNames(game);
+        return game;
+    }();
+    std::string name = names.handName(mode == PlayMode::high ? category : category + 8);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+// Both modes pay rows 1..8; the tables list them, then the hands that lose.
+constexpr int payingRows = 8;
+
+std::string modeWord(PlayMode mode) {
+    return mode == PlayMode::high ? "high" : "lowball";
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+std::string padRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+struct Table {
+    PlayMode mode;
+    int coins;  // 1 stands for one to four
+};
+
+std::vector<Table> tablesFor(std::optional<PlayMode> mode, std::optional<int> coins) {
+    std::vector<Table> tables;
+    for (PlayMode m : {PlayMode::high, PlayMode::lowball}) {
+        for (int c : {1, 5}) {
+            const bool modeWanted = !mode || *mode == m;
+            const bool coinsWanted = !coins || (*coins == 5) == (c == 5);
+            if (modeWanted && coinsWanted) {
+                tables.push_back({m, c});
+            }
+        }
+    }
+    return tables;
+}
+
+// Both modes' tables are worked out side by side when both are asked for:
+// they share nothing, so the answers are the same either way.
+void workOut(const std::vector<Table>& tables) {
+    auto wanted = [&](PlayMode mode) {
+        return std::any_of(tables.begin(), tables.end(),
+                           [mode](const Table& t) { return t.mode == mode; });
+    };
+    if (wanted(PlayMode::high) && wanted(PlayMode::lowball)) {
+        auto lowball = std::async(std::launch::async, [] { tableOdds(PlayMode::lowball, 1); });
+        tableOdds(PlayMode::high, 1);
+        lowball.get();
+    }
+}
+
+std::string tablesText(const std::vector<Table>& tables) {
+    std::string text;
+    for (const Table& t : tables) {
+        const TableOdds& odds = tableOdds(t.mode, t.coins);
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += (t.mode == PlayMode::high ? "HIGH POKER, " : "LOWBALL, ");
+        text += t.coins == 5 ? "5 COINS\n" : "1-4 COINS\n";
+        text += "return per coin bet: " + odds.optimalReturn.percent(textPlaces) + " % (" +
+                odds.optimalReturn.text() + ")\n";
+        text += "  hand                pays    probability  share of return\n";
+        for (int c = 1; c <= payingRows + 1; ++c) {
+            const int category = c <= payingRows ? c : 0;  // no win last
+            const auto i = static_cast<std::size_t>(category);
+            text += "  " + padRight(categoryName(t.mode, category), 18) +
+                    padLeft(std::to_string(odds.pays[i]), 5) +
+                    padLeft(odds.probability[i].percent(textPlaces), 13) + " %" +
+                    padLeft(odds.share[i].percent(textPlaces), 15) + " %\n";
+        }
+    }
+    return text;
+}
+
+// JSON written field by field. Every text in it is a card, a mode, a
+// fraction or a hand name, none with a quote or a backslash, so nothing
+// needs escaping.
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+class JsonObject {
+  public:
+    JsonObject& text(std::string_view name, std::string_view value) {
+        return json(name, quoted(value));
+    }
+    JsonObject& number(std::string_view name, std::int64_t value) {
+        return json(name, std::to_string(value));
+    }
+    JsonObject& json(std::string_view name, std::string_view value) {
+        body_ += (body_.empty() ? "" : ",") + quoted(name) + ':' + std::string(value);
+        return *this;
+    }
+    std::string str() const { return '{' + body_ + '}'; }
+
+  private:
+    std::string body_;
+};
+
+std::string jsonArray(const std::vector<std::string>& items) {
+    std::string json;
+    for (const std::string& item : items) {
+        json += (json.empty() ? "" : ",") + item;
+    }
+    return '[' + json + ']';
+}
+
+std::string tablesJson(const std::vector<Table>& tables) {
+    std::vector<std::string> items;
+    items.reserve(tables.size());
+    for (const Table& t : tables) {
+        const TableOdds& odds = tableOdds(t.mode, t.coins);
+        std::vector<std::string> rows;
+        for (int c = 1; c <= payingRows + 1; ++c) {
+            const int category = c <= payingRows ? c : 0;
+            const auto i = static_cast<std::size_t>(category);
+            rows.push_back(JsonObject()
+                               .text("name", categoryName(t.mode, category))
+                               .number("category", category)
+                               .number("pay", odds.pays[i])
+                               .text("probability", odds.probability[i].text())
+                               .text("share", odds.share[i].text())
+                               .str());
+        }
+        items.push_back(JsonObject()
+                            .text("mode", modeWord(t.mode))
+                            .text("coins", t.coins == 5 ? "5" : "1-4")
+                            .text("return", odds.optimalReturn.text())
+                            .text("decimal", odds.optimalReturn.decimal(jsonPlaces))
+                            .json("categories", jsonArray(rows))
+                            .str());
+    }
+    return JsonObject().json("tables", jsonArray(items)).str() + '\n';
+}
+
+// The five places of a hand, "--" where a card is thrown away.
+std::vector<std::string> keptWords(const std::array<Card, 5>& hand, unsigned keep) {
+    std::vector<std::string> words;
+    words.reserve(hand.size());
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        words.push_back((keep >> i) & 1U ? cardWord(hand[i]) : "--");
+    }
+    return words;
+}
+
+std::string jsonCards(const std::array<Card, 5>& hand, unsigned keep) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if ((keep >> i) & 1U) {
+            items.push_back(quoted(cardWord(hand[i])));
+        }
+    }
+    return jsonArray(items);
+}
+
+// A place is tied when the hold before or after it shares it.
+bool tied(const HandOdds& odds, std::size_t i) {
+    return (i > 0 && odds[i - 1].place == odds[i].place) ||
+           (i + 1 < odds.size() && odds[i + 1].place == odds[i].place);
+}
+
+std::string handJson(PlayMode mode, int coins, const std::array<Card, 5>& hand,
+                     const HandOdds& odds) {
+    std::vector<std::string> holds;
+    holds.reserve(odds.size());
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+        holds.push_back(JsonObject()
+                            .json("keep", jsonCards(hand, odds[i].keep))
+                            .text("ev", odds[i].ev.text())
+                            .text("decimal", odds[i].ev.decimal(jsonPlaces))
+                            .number("place", odds[i].place)
+                            .json("tied", tied(odds, i) ? "true" : "false")
+                            .str());
+    }
+    return JsonObject()
+               .text("mode", modeWord(mode))
+               .number("coins", coins)
+               .json("hand", jsonCards(hand, holdCount - 1))
+               .json("holds", jsonArray(holds))
+               .str() +
+           '\n';
+}
+
+std::string handText(PlayMode mode, int coins, const std::array<Card, 5>& hand,
+                     const HandOdds& odds) {
+    std::string out = mode == PlayMode::high ? "HIGH POKER, " : "LOWBALL, ";
+    out += std::to_string(coins) + (coins == 1 ? " COIN:" : " COINS:");
+    for (Card c : hand) {
+        out += ' ' + cardWord(c);
+    }
+    out += "\nEV: coins paid per coin bet under the best draw; 1 breaks even\n";
+    out += "place   " + padRight("keep", 14) + padLeft("EV", 11) + "  exact\n";
+    bool anyTie = false;
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+        const bool tie = tied(odds, i);
+        anyTie = anyTie || tie;
+        std::string line = padLeft(std::to_string(odds[i].place), 4) + (tie ? "=" : " ");
+        line += i == 0 ? " * " : "   ";
+        std::string keep;
+        for (const std::string& w : keptWords(hand, odds[i].keep)) {
+            keep += (keep.empty() ? "" : " ") + w;
+        }
+        line +=
+            keep + padLeft(odds[i].ev.decimal(textPlaces), 11) + "  " + odds[i].ev.text() + "\n";
+        out += line;
+    }
+    out += anyTie ? "* the hold to play; = the same EV as another hold\n" : "* the hold to play\n";
+    return out;
+}
+
+}  // namespace
+
+std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins) {
+    const std::vector<Table> tables = tablesFor(mode, coins);
+    workOut(tables);
+    return json ? tablesJson(tables) : tablesText(tables);
+}
+
+std::string handReport(bool json, PlayMode mode, int coins, const std::array<Card, 5>& hand) {
+    const HandOdds odds = analyseHand(hand, mode, coins);
+    return json ? handJson(mode, coins, hand, odds) : handText(mode, coins, hand, odds);
+}
+
+OddsOutput runOddsCommand(const std::vector<std::string>& arguments) {
+    const OddsCommand command = parseOddsCommand(arguments);
+    OddsOutput output;
+    output.exitCode = command.exitCode;
+    const PlayMode mode = command.lowball ? PlayMode::lowball : PlayMode::high;
+    switch (command.action) {
+        case OddsCommand::Action::usageError:
+            output.err = command.text;
+            break;
+        case OddsCommand::Action::help:
+        case OddsCommand::Action::version:
+            output.out = command.text;
+            break;
+        case OddsCommand::Action::hand:
+            output.out = handReport(command.json, mode, command.coins.value_or(1), command.hand);
+            break;
+        case OddsCommand::Action::tables:
+            output.out = tablesReport(
+                command.json, command.lowball ? std::optional(PlayMode::lowball) : std::nullopt,
+                command.coins);
+            break;
+    }
+    return output;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/game_state.hpp"
+#include "strategy/odds_command_line.hpp"
+#include "strategy/pays.hpp"
+
+// The tables of a mode and coins as drawpoker-odds prints them, text or JSON.
+// Without a mode both modes; without coins both tables of a mode.
+std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins);
+// The 32 holds of a hand, best first.
+std::string handReport(bool json, PlayMode mode, int coins, const std::array<Card, 5>& hand);
+
+struct OddsOutput {
+    std::string out;  // for standard output
+    std::string err;  // for standard error
+    int exitCode = 0;
+};
+
+// The whole program but for the printing.
+OddsOutput runOddsCommand(const std::vector<std::string>& arguments);

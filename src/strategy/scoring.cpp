@@ -1,0 +1,75 @@
+#include "strategy/scoring.hpp"
+
+#include <algorithm>
+
+#include "cards/lowball.hpp"
+
+namespace {
+
+HandCategory classifyCards(Scoring::Classify classify, const std::array<int, handSize>& codes) {
+    GameState game;
+    for (int i = 0; i < handSize; ++i) {
+        game.handCards[i] = cardOfCode(codes[i]);
+    }
+    evaluateHand(game);
+    return classify(game);
+}
+
+}  // namespace
+
+Scoring::Scoring(Classify classify) {
+    // Every multiset of five ranks r0 <= ... <= r4, four of a kind at most.
+    std::array<int, handSize> r{};
+    for (r[0] = 0; r[0] < rankCount; ++r[0]) {
+        for (r[1] = r[0]; r[1] < rankCount; ++r[1]) {
+            for (r[2] = r[1]; r[2] < rankCount; ++r[2]) {
+                for (r[3] = r[2]; r[3] < rankCount; ++r[3]) {
+                    for (r[4] = std::max(r[3], r[0] + 1); r[4] < rankCount; ++r[4]) {
+                        score(classify, r);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void Scoring::score(Classify classify, const std::array<int, handSize>& rising) {
+    // Each card of a rank takes the next suit from hearts, and five
+    // different ranks move their first card to diamonds, so the cards differ
+    // and never make a flush.
+    std::array<int, handSize> codes{};
+    int suit = 0;
+    for (int i = 0; i < handSize; ++i) {
+        suit = i > 0 && rising[i] == rising[i - 1] ? suit + 1 : 0;
+        codes[i] = rising[i] * 4 + suit;
+    }
+    const bool fiveRanks = std::adjacent_find(rising.begin(), rising.end()) == rising.end();
+    if (fiveRanks) {
+        codes[0] += 1;
+    }
+    const int index = rankPatternIndex(rising);
+    mixed_[index] = static_cast<std::uint8_t>(classifyCards(classify, codes));
+    if (fiveRanks) {
+        for (int i = 0; i < handSize; ++i) {
+            codes[i] = rising[i] * 4;  // all hearts
+        }
+        flush_[index] = static_cast<std::uint8_t>(classifyCards(classify, codes));
+    }
+}
+
+HandCategory Scoring::category(const std::array<Card, handSize>& cards) const {
+    std::array<int, handSize> codes{};
+    std::transform(cards.begin(), cards.end(), codes.begin(), codeOf);
+    std::sort(codes.begin(), codes.end());
+    return categoryOfCodes(codes);
+}
+
+const Scoring& highScoring() {
+    static const Scoring scoring(classifyHighHand);
+    return scoring;
+}
+
+const Scoring& lowballScoring() {
+    static const Scoring scoring(classifyLowballHand);
+    return scoring;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cards/evaluate.hpp"
+#include "strategy/card_sets.hpp"
+
+// The category of any five cards by two look-ups instead of the game's sort:
+// one table by the pattern of ranks for hands of mixed suits and one for
+// flushes. Both are filled once from a classifier of the game's kind, run on
+// one hand of every pattern, so the table can only say what the game says.
+class Scoring {
+  public:
+    // Categories 0..maxCategory; a table may use fewer.
+    static constexpr int maxCategory = 9;
+    // A classifier of an evaluated hand, like classifyHighHand.
+    using Classify = HandCategory (*)(const GameState&);
+
+    explicit Scoring(Classify classify);
+
+    // Five different cards, in any order.
+    HandCategory category(const std::array<Card, handSize>& cards) const;
+    // Five different codes (card_sets.hpp) in rising order.
+    HandCategory categoryOfCodes(const std::array<int, handSize>& rising) const {
+        std::array<int, handSize> ranks{};
+        bool flush = true;
+        for (int i = 0; i < handSize; ++i) {
+            ranks[i] = rankOfCode(rising[i]);
+            flush = flush && suitOfCode(rising[i]) == suitOfCode(rising[0]);
+        }
+        return byPattern(rankPatternIndex(ranks), flush);
+    }
+    // By the index of the rising ranks and whether all five share a suit.
+    HandCategory byPattern(int rankPattern, bool flush) const {
+        return flush ? flush_[rankPattern] : mixed_[rankPattern];
+    }
+
+  private:
+    // The two entries of one rank pattern, given in rising order.
+    void score(Classify classify, const std::array<int, handSize>& rising);
+
+    std::array<std::uint8_t, rankPatternCount> mixed_{};
+    std::array<std::uint8_t, rankPatternCount> flush_{};
+};
+
+// The game's own two modes, built on first use.
+const Scoring& highScoring();
+const Scoring& lowballScoring();

@@ -1,0 +1,83 @@
+#include "strategy/table_odds.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+
+#include "cards/evaluate.hpp"
+#include "strategy/fraction_print.hpp"
+#include "strategy/hold_odds.hpp"
+
+namespace {
+
+// Jacks or Better 9/6, the best-known casino table, as a check on the method:
+// the game's categories plus a ninth, a pair of jacks, queens, kings or aces.
+HandCategory jacksOrBetter(const GameState& game) {
+    const HandCategory high = classifyHighHand(game);
+    if (high != 0 || !game.handFlags.pair) {
+        return high;
+    }
+    const auto& r = game.handRanks;
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+        if (r[i] == r[i + 1] && (r[i] >= 11 || r[i] == 1)) {
+            return 9;
+        }
+    }
+    return 0;
+}
+
+TEST(TableOdds, JacksOrBetterNineSixReturnsThePublishedFigure) {
+    const Scoring scoring(jacksOrBetter);
+    const DrawCounts counts(scoring);
+    const std::array<Pays, 1> tables{Pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1}};
+    const TableOdds odds = solveTables(counts, tables)[0];
+    // 99.5439 %, as every video-poker reference gives it; the exact value
+    // comes from this run and pins it down.
+    EXPECT_EQ(odds.optimalReturn.percent(4), "99.5439");
+    EXPECT_EQ(odds.optimalReturn.text(), "1653526326983/1661102543100");
+}
+
+// The categories of a table account for every deal and for the whole return.
+void expectConsistent(const TableOdds& odds) {
+    std::int64_t common = 1;
+    for (const Fraction& p : odds.probability) {
+        common = std::lcm(common, p.denominator());
+    }
+    std::int64_t total = 0;
+    std::int64_t paid = 0;
+    for (std::size_t c = 0; c < odds.probability.size(); ++c) {
+        const Fraction& p = odds.probability[c];
+        total += p.numerator() * (common / p.denominator());
+        paid += p.numerator() * (common / p.denominator()) * odds.pays[c];
+    }
+    EXPECT_EQ(total, common);
+    EXPECT_EQ(Fraction(paid, common), odds.optimalReturn);
+    std::int64_t shares = 1;
+    for (const Fraction& s : odds.share) {
+        shares = std::lcm(shares, s.denominator());
+    }
+    std::int64_t sum = 0;
+    for (const Fraction& s : odds.share) {
+        sum += s.numerator() * (shares / s.denominator());
+    }
+    EXPECT_EQ(sum, shares);
+}
+
+TEST(TableOdds, GameTablesAddUp) {
+    for (PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
+        for (int coins : {1, 5}) {
+            expectConsistent(tableOdds(mode, coins));
+        }
+    }
+    // The bonus raises the five-coin return; lowball has none.
+    EXPECT_GT(tableOdds(PlayMode::high, 5).optimalReturn,
+              tableOdds(PlayMode::high, 4).optimalReturn);
+    EXPECT_EQ(tableOdds(PlayMode::lowball, 5).optimalReturn,
+              tableOdds(PlayMode::lowball, 1).optimalReturn);
+    EXPECT_THROW(tableOdds(PlayMode::high, 0), std::invalid_argument);
+}
+
+}  // namespace
