@@ -22,17 +22,14 @@ lintian --fail-on error "$deb"
 echo "== files"
 expected=(
     ./usr/games/drawpoker
+    ./usr/games/drawpoker-odds
     ./usr/share/doc/drawpoker/changelog.gz
     ./usr/share/doc/drawpoker/copyright
+    ./usr/share/man/man6/drawpoker-odds.6.gz
     ./usr/share/man/man6/drawpoker.6.gz
 )
-# drawpoker-odds and its page come together or not at all.
-odds=(./usr/games/drawpoker-odds ./usr/share/man/man6/drawpoker-odds.6.gz)
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 echo "$files"
-if grep -qx './usr/games/drawpoker-odds' <<<"$files"; then
-    expected+=("${odds[@]}")
-fi
 want=$(printf '%s\n' "${expected[@]}" | sort)
 if [ "$files" != "$want" ]; then
     echo "the package's files differ from the expected ones (< package, > expected):" >&2
@@ -52,9 +49,7 @@ if dpkg-query -W -f='${Status}' drawpoker 2>/dev/null | grep -q 'install ok inst
 fi
 trap remove EXIT
 apt-get install -y -qq --no-install-recommends "./$deb"
-programs=(drawpoker)
-grep -qx './usr/games/drawpoker-odds' <<<"$files" && programs+=(drawpoker-odds)
-for program in "${programs[@]}"; do
+for program in drawpoker drawpoker-odds; do
     out=$(/usr/games/$program --version)
     echo "/usr/games/$program --version: $out"
     case "$out" in
