@@ -128,7 +128,10 @@ class MinimalEncoding {
             parameters += std::to_string(ink < 8 ? 30 + ink : 90 + ink - 8);
         }
         if (background_ != background) {
-            parameters += (parameters.empty() ? "" : ";") + std::to_string(40 + background);
+            if (!parameters.empty()) {
+                parameters += ';';
+            }
+            parameters += std::to_string(40 + background);
         }
         ink_ = ink;
         background_ = background;
