@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "screen/cp437.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/presenter.hpp"
+#include "screen/linux/terminfo.hpp"
 #include "screen/text_screen.hpp"
 
 namespace {
@@ -81,8 +81,8 @@ class MeasuringDevice : public Device {
 };
 
 std::vector<Frame> playScript(int lines, int columns) {
-    setenv("TERM", "xterm-256color", 1);
-    Presenter presenter(true);
+    terminfo::load("xterm-256color");
+    Presenter presenter(terminfo::capabilities(), true);
     presenter.resize(lines, columns);
     MeasuringDevice device(presenter);
     TextScreen screen(device);
@@ -121,8 +121,8 @@ class MinimalEncoding {
   private:
     // ESC [ the changed parameters m, or nothing.
     std::size_t colours(std::uint8_t attribute) {
-        const int ink = cursesColour(attribute & 15);
-        const int background = cursesColour((attribute >> 4) & 7);
+        const int ink = terminalColour(attribute & 15);
+        const int background = terminalColour((attribute >> 4) & 7);
         std::string parameters;
         if (ink_ != ink) {
             parameters += std::to_string(ink < 8 ? 30 + ink : 90 + ink - 8);
