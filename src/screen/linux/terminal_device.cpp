@@ -31,14 +31,11 @@ bool utf8Locale() {
 }
 
 // In, reasserted and out: what the terminal's own terminfo entry says.
-terminal_modes::Sequences terminalSequences(bool utf8) {
+terminal_modes::Sequences terminalSequences() {
     const std::string smcup = terminfo::output("smcup");
     const std::string rmcup = terminfo::output("rmcup");
     terminal_modes::Sequences sequences;
-    // Outside UTF-8 the frames use the line set, which some terminals must
-    // be told to make ready.
-    sequences.reassert = terminfo::output("smkx") + terminfo::output("civis") +
-                         (utf8 ? std::string() : terminfo::output("enacs"));
+    sequences.reassert = terminfo::output("smkx") + terminfo::output("civis");
     sequences.enter = smcup + sequences.reassert;
     // Without an alternate screen the table would stay behind: clear it in
     // the terminal's own colours.
@@ -75,7 +72,6 @@ class TerminalDevice : public Device {
     bool readInput();
     [[noreturn]] void lost(const char* why);
 
-    bool utf8_;
     Presenter presenter_;
     KeyDecoder decoder_;
     std::unique_ptr<ToneOutput> tones_;
@@ -83,9 +79,8 @@ class TerminalDevice : public Device {
     bool restored_ = false;
 };
 
-TerminalDevice::TerminalDevice()
-    : utf8_(utf8Locale()), presenter_(terminfo::capabilities(), utf8_) {
-    terminal_modes::capture(inputFd, outputFd, terminalSequences(utf8_));
+TerminalDevice::TerminalDevice() : presenter_(terminfo::capabilities(), utf8Locale()) {
+    terminal_modes::capture(inputFd, outputFd, terminalSequences());
     for (int n = 1; n <= 10; ++n) {
         const std::string name = "kf" + std::to_string(n);
         const std::string sequence = terminfo::text(name.c_str());

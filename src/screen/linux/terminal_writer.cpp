@@ -59,6 +59,7 @@ void TerminalWriter::forget() {
     penKnown_ = false;
     inkKnown_ = false;
     backgroundKnown_ = false;
+    lineSetReady_ = false;
 }
 
 void TerminalWriter::clear() {
@@ -192,6 +193,12 @@ void TerminalWriter::usePen(const CellStyle& style, bool lineSet) {
     inkKnown_ = true;
     backgroundKnown_ = true;
 
+    if (lineSet && !lineSetReady_) {
+        // Some terminals must be told which set to switch to; one that was
+        // handed back may have been told otherwise since.
+        out_ += caps_.lineSetReady;
+        lineSetReady_ = true;
+    }
     if (lineSet != inLineSet_) {
         out_ += lineSet ? caps_.lineSetOn : caps_.lineSetOff;
         inLineSet_ = lineSet;

@@ -76,4 +76,5 @@ class TerminalWriter {
     bool inkKnown_ = false;
     bool backgroundKnown_ = false;
     bool inLineSet_ = false;
+    bool lineSetReady_ = false;
 };

@@ -120,6 +120,7 @@ Capabilities capabilities() {
     c.ansiBackground = plain("setab");
     c.ink = plain("setf");
     c.background = plain("setb");
+    c.lineSetReady = plain("enacs");
     c.lineSetOn = plain("smacs");
     c.lineSetOff = plain("rmacs");
     c.lineSetPairs = text("acsc");

@@ -45,6 +45,7 @@ struct Capabilities {
     std::string ansiBackground;  // setab
     std::string ink;             // setf: blue is 1, red 4
     std::string background;      // setb
+    std::string lineSetReady;    // enacs
     std::string lineSetOn;       // smacs
     std::string lineSetOff;      // rmacs
     std::string lineSetPairs;    // acsc
