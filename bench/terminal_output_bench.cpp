@@ -5,8 +5,8 @@
 //     one cursor move a run of changed cells, an SGR only where the colours
 //     change, and the UTF-8 bytes of the characters; for a whole hand and
 //     for the change from the help page to the table page, at 40 x 25;
-//   - the time of a game's frames at 40 x 25 and at 200 x 60, where the grid
-//     is the same 40 x 25 and only the terminal around it is bigger.
+//   - the time a frame costs at 40 x 25 and at 200 x 60, where the grid is
+//     the same 40 x 25 and only the terminal around it is bigger.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -188,20 +188,21 @@ void bytesAgainstMinimal(benchmark::State& state) {
 }
 BENCHMARK(bytesAgainstMinimal)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The whole script at a terminal size; the time per run is the figure.
-void framesAtSize(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    const int columns = static_cast<int>(state.range(1));
-    std::size_t frames = 0;
+// The frames of the script drawn again at a terminal size, each after the
+// one before it, as the game showed them: the time a frame costs.
+void frameCost(benchmark::State& state) {
+    static const std::vector<Frame> frames = playScript(25, 40);
+    terminfo::load("xterm-256color");
+    Presenter presenter(terminfo::capabilities(), true);
+    presenter.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t at = 0;
     for (auto _ : state) {
-        frames = playScript(lines, columns).size();
+        presenter.draw(frames[at].page);
+        benchmark::DoNotOptimize(presenter.takeOutput());
+        at = at + 1 < frames.size() ? at + 1 : 0;
     }
-    state.counters["frames"] = static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(framesAtSize)
-    ->ArgNames({"lines", "columns"})
-    ->Args({25, 40})
-    ->Args({60, 200})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(frameCost)->ArgNames({"lines", "columns"})->Args({25, 40})->Args({60, 200});
 
 }  // namespace
