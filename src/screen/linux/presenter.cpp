@@ -87,5 +87,4 @@ void Presenter::drawRun(int row, int column, int length, const PageBytes& page) 
         cells[i].style = styles_[page[at + 1]];
     }
     writer_.put(layout_.top + row - 1, layout_.left + column - 1, std::span(cells.data(), count));
-    cellsDrawn_ += length;
 }

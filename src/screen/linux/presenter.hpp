@@ -33,9 +33,6 @@ class Presenter {
     // The bytes produced since the last call.
     std::string takeOutput() { return writer_.take(); }
 
-    // Cells sent by draw() so far, a figure for the output measurement.
-    long long cellsDrawn() const { return cellsDrawn_; }
-
   private:
     void drawRun(int row, int column, int length, const PageBytes& page);
 
@@ -50,5 +47,4 @@ class Presenter {
     PageBytes shown_{};
     bool everything_ = true;
     bool noticeShown_ = false;
-    long long cellsDrawn_ = 0;
 };
