@@ -133,6 +133,13 @@ TEST(TerminalWriter, ClearUsesTheTerminalsOwnColours) {
     const std::vector<TerminalCell> one = {cell('x')};
     writer.put(0, 0, one);
     EXPECT_EQ(writer.take(), "\x1b[1;1Hx");
+
+    // A terminal without a clear string gets blanks.
+    terminfo::Capabilities caps = xtermLike();
+    caps.clear.clear();
+    TerminalWriter plain = started(caps, 2, 3);
+    plain.clear();
+    EXPECT_EQ(plain.take(), "\x1b(B\x1b[0;39;49m\x1b[1;1H   \x1b[2;1H   ");
 }
 
 TEST(TerminalWriter, TheLastColumnLeavesTheCursorUnknown) {

@@ -68,6 +68,12 @@ void TerminalWriter::clear() {
     usePen(CellStyle{}, false);
     out_ += caps_.clear;
     cursorKnown_ = false;
+    if (caps_.clear.empty()) {
+        const std::string blanks(static_cast<std::size_t>(std::max(columns_, 0)), ' ');
+        for (int row = 0; row < lines_; ++row) {
+            text(row, 0, blanks);
+        }
+    }
 }
 
 void TerminalWriter::put(int row, int column, std::span<const TerminalCell> cells) {
