@@ -13,8 +13,7 @@ struct Pending {
     bool resumed = false;
 };
 
-// Installs the handlers (before curses starts, so that it keeps its own
-// hands off them) and the terminate handler for uncaught exceptions.
+// Installs the handlers and the terminate handler for uncaught exceptions.
 void install();
 
 // The read end of the wake-up pipe, for poll().

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <future>
 #include <optional>
 #include <string>
 
@@ -72,17 +71,15 @@ class TerminalDevice : public Device {
     bool waitFor(bool keyboard, std::optional<Instant> deadline);
     bool readInput();
     [[noreturn]] void lost(const char* why);
-    ToneOutput& tones();
 
     Presenter presenter_;
     KeyDecoder decoder_;
-    std::future<std::unique_ptr<ToneOutput>> opening_;
     std::unique_ptr<ToneOutput> tones_;
     PageBytes last_{};
     bool restored_ = false;
 };
 
-TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
+TerminalDevice::TerminalDevice() : presenter_(terminfo::capabilities(), utf8Locale()) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
     for (int n = 1; n <= 10; ++n) {
         const std::string name = "kf" + std::to_string(n);
@@ -91,8 +88,8 @@ TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
             decoder_.addSequence(sequence, keys::function(n));
         }
     }
-    // The sound device may take a moment to open; the table does not wait.
-    opening_ = std::async(std::launch::async, openToneOutput, outputFd);
+    // Opens in the background: the table does not wait for the sound device.
+    tones_ = openToneOutput(outputFd);
     terminal_modes::enterTerminal();
     fitToTerminal();
     last_.fill(0);
@@ -103,13 +100,6 @@ TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
 
 TerminalDevice::~TerminalDevice() {
     handBack();
-}
-
-ToneOutput& TerminalDevice::tones() {
-    if (!tones_) {
-        tones_ = opening_.get();
-    }
-    return *tones_;
 }
 
 void TerminalDevice::present(const PageBytes& page) {
@@ -186,11 +176,11 @@ ClockReading TerminalDevice::timeOfDay() {
 }
 
 void TerminalDevice::sound(int hz, int units) {
-    tones().start(hz, units);
+    tones_->start(hz, units);
 }
 
 void TerminalDevice::silence() {
-    tones().stop();
+    tones_->stop();
 }
 
 void TerminalDevice::restore() {
@@ -202,9 +192,7 @@ void TerminalDevice::handBack() {
         return;
     }
     restored_ = true;
-    if (tones_ || opening_.valid()) {
-        tones().stop();
-    }
+    tones_->stop();
     terminal_modes::leaveTerminal();
 }
 

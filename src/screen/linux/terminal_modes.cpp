@@ -84,7 +84,7 @@ void capture(int inputFd, int outputFd, const Sequences& sequences) {
     gameInput_.c_lflag |= ISIG;
     gameInput_.c_cc[VMIN] = 1;
     gameInput_.c_cc[VTIME] = 0;
-    // curses moves the cursor knowing every byte arrives as sent.
+    // The presenter moves the cursor knowing every byte arrives as sent.
     gameOutput_ = separateOutput_ ? originalOutput_ : gameInput_;
     gameOutput_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     if (!separateOutput_) {
