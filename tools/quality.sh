@@ -32,7 +32,9 @@ echo "== clang-format"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format-14 --dry-run -Werror || status=1
 
 echo "== clang-tidy"
-sources=$(git ls-files 'src/*.cpp')
+# The browser Device compiles only with Emscripten, so it is not in the
+# native build's compile commands; its pure parts beside it are.
+sources=$(git ls-files 'src/*.cpp' ':!src/screen/web/browser/*')
 clang-tidy-14 -p build --quiet $sources 2>/dev/null || status=1
 
 echo "== cppcheck"

@@ -43,7 +43,8 @@ class Reader {
 };
 
 void copyBitmaps(PsfFont& font, const Reader& in, std::size_t at, std::size_t glyphs) {
-    const std::size_t glyphBytes = static_cast<std::size_t>(font.bytesPerRow * font.height);
+    const auto glyphBytes =
+        static_cast<std::size_t>(font.bytesPerRow) * static_cast<std::size_t>(font.height);
     const std::string_view data = in.slice(at, glyphs * glyphBytes);
     font.bitmaps.assign(data.begin(), data.end());
 }

@@ -23,7 +23,9 @@ struct PsfFont {
     }
     // Row `row` of glyph `glyph`, as its first byte (the leftmost 8 pixels).
     std::uint8_t rowBits(int glyph, int row) const {
-        return bitmaps[static_cast<std::size_t>((glyph * height + row) * bytesPerRow)];
+        const auto line = static_cast<std::size_t>(glyph) * static_cast<std::size_t>(height) +
+                          static_cast<std::size_t>(row);
+        return bitmaps[line * static_cast<std::size_t>(bytesPerRow)];
     }
 };
 
