@@ -24,7 +24,12 @@ const std::array<Rgb, 16> vgaPalette = {{
 
 namespace {
 
-constexpr std::size_t bytesPerPixel = 4;
+constexpr std::uint32_t opaque = 0xFF000000;
+
+std::uint32_t word(const Rgb& colour) {
+    return opaque | static_cast<std::uint32_t>(colour.blue) << 16 |
+           static_cast<std::uint32_t>(colour.green) << 8 | colour.red;
+}
 
 // The VGA repeats the eighth dot into the ninth for the line-drawing codes,
 // so frames run on unbroken from cell to cell; every other glyph has a gap.
@@ -35,11 +40,7 @@ bool extendsIntoNinthDot(std::uint8_t code) {
 }  // namespace
 
 CanvasPainter::CanvasPainter(const FontAtlas& font)
-    : font_(font), pixels_(static_cast<std::size_t>(canvasWidth) * canvasHeight * bytesPerPixel) {
-    for (std::size_t at = 3; at < pixels_.size(); at += bytesPerPixel) {
-        pixels_[at] = 0xFF;
-    }
-}
+    : font_(font), pixels_(static_cast<std::size_t>(canvasWidth) * canvasHeight, opaque) {}
 
 DirtyRect CanvasPainter::paint(const PageBytes& page) {
     int top = screenRows;
@@ -69,32 +70,29 @@ DirtyRect CanvasPainter::paint(const PageBytes& page) {
 }
 
 Rgb CanvasPainter::pixel(int x, int y) const {
-    const std::size_t at = (static_cast<std::size_t>(y) * canvasWidth + x) * bytesPerPixel;
-    return {pixels_[at], pixels_[at + 1], pixels_[at + 2]};
+    const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * canvasWidth + x];
+    return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
+            static_cast<std::uint8_t>(pixel >> 16)};
 }
 
 void CanvasPainter::paintCell(int row, int column, std::uint8_t code, std::uint8_t attribute) {
     // Bit 7 would blink; the game never sets it, and a steady background
     // is what a still picture can show.
-    const Rgb ink = vgaPalette[attribute & 0x0F];
-    const Rgb paper = vgaPalette[(attribute >> 4) & 0x07];
+    const std::uint32_t colours[2] = {word(vgaPalette[(attribute >> 4) & 0x07]),
+                                      word(vgaPalette[attribute & 0x0F])};
     const GlyphRows& glyph = font_[code];
-    const bool ninth = extendsIntoNinthDot(code);
-    for (int y = 0; y < cellPixelHeight; ++y) {
+    const unsigned ninth = extendsIntoNinthDot(code) ? 1u : 0u;
+    std::uint32_t* line =
+        &pixels_[static_cast<std::size_t>((row - 1) * cellPixelHeight) * canvasWidth +
+                 static_cast<std::size_t>((column - 1) * cellPixelWidth)];
+    for (int y = 0; y < cellPixelHeight; ++y, line += canvasWidth) {
+        // Nine dots: the glyph's eight, then its last again or a gap.
         const unsigned bits = glyph[static_cast<std::size_t>(y)];
-        std::uint8_t* out =
-            &pixels_[((static_cast<std::size_t>((row - 1) * cellPixelHeight + y) * canvasWidth) +
-                      static_cast<std::size_t>((column - 1) * cellPixelWidth)) *
-                     bytesPerPixel];
+        const unsigned dots = bits << 1 | (bits & ninth);
         for (int dot = 0; dot < 9; ++dot) {
-            const bool on = dot < 8 ? (bits & (0x80u >> dot)) != 0 : ninth && (bits & 1u) != 0;
-            const Rgb& colour = on ? ink : paper;
-            for (int twice = 0; twice < 2; ++twice) {
-                out[0] = colour.red;
-                out[1] = colour.green;
-                out[2] = colour.blue;
-                out += bytesPerPixel;
-            }
+            const std::uint32_t colour = colours[(dots >> (8 - dot)) & 1u];
+            line[2 * dot] = colour;
+            line[2 * dot + 1] = colour;
         }
     }
 }

@@ -43,14 +43,18 @@ class CanvasPainter {
     // The canvas was wiped behind our back: paint everything next time.
     void forget() { fresh_ = true; }
 
-    const std::uint8_t* pixels() const { return pixels_.data(); }
+    const std::uint8_t* pixels() const {
+        return reinterpret_cast<const std::uint8_t*>(pixels_.data());
+    }
     Rgb pixel(int x, int y) const;
 
   private:
     void paintCell(int row, int column, std::uint8_t code, std::uint8_t attribute);
 
     const FontAtlas& font_;
-    std::vector<std::uint8_t> pixels_;
+    // One RGBA pixel a word, red in the lowest byte: the canvas's byte order
+    // on the little-endian machines the game runs on (WebAssembly, x86, ARM).
+    std::vector<std::uint32_t> pixels_;
     PageBytes last_{};
     bool fresh_ = true;
 };
