@@ -47,13 +47,16 @@ play-web: web
 	python3 -m http.server 8000 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 # The site in headless Chromium: it loads, plays, and looks as it should.
-web-test:
-	cd tests/web && npm ci --no-audit --no-fund --silent
+web-test: tests/web/node_modules/.installed
 	node tests/web/browser_test.js $(WEB_BUILD)/site
 
-web-bench: web
-	cd tests/web && npm ci --no-audit --no-fund --silent
+web-bench: web tests/web/node_modules/.installed
 	node bench/web_bench.js $(WEB_BUILD)/site
+
+# puppeteer-core as the lockfile pins it; again only when the lockfile changes.
+tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	touch $@
 
 build: install-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
