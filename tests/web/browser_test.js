@@ -209,6 +209,35 @@ describe("drawpoker in a browser", () => {
         await page.close();
     });
 
+    test("a wrong key sounds a square tone, and Mute silences the page", async () => {
+        const page = await openGame();
+        await page.evaluate(() => {
+            window.tones = [];
+            const start = OscillatorNode.prototype.start;
+            OscillatorNode.prototype.start = function (...args) {
+                window.tones.push({ type: this.type, hz: this.frequency.value });
+                return start.apply(this, args);
+            };
+        });
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.keyboard.press("Enter");
+        await waitForText(page, /HOLD +HOLD +HOLD +HOLD +HOLD/);
+        await page.keyboard.press("x");
+        await page.waitForFunction(() => window.tones.length > 0);
+        assert.deepEqual(await page.evaluate(() => window.tones), [{ type: "square", hz: 100 }]);
+
+        await page.click("#mute");
+        assert.equal(await page.$eval("#mute", (button) => button.getAttribute("aria-pressed")), "true");
+        await page.keyboard.press("x");
+        await page.keyboard.press("1");
+        await waitForText(page, /DROP/);
+        assert.equal(await page.evaluate(() => window.tones.length), 1, "a muted page sounded");
+        await page.click("#mute");  // the page remembers it; leave it as found
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
     test("the touch keys on a phone", async () => {
         const page = await openGame({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
         const labels = await page.$$eval("#touch-keys button", (buttons) =>

@@ -89,10 +89,11 @@ void CanvasPainter::paintCell(int row, int column, std::uint8_t code, std::uint8
         // Nine dots: the glyph's eight, then its last again or a gap.
         const unsigned bits = glyph[static_cast<std::size_t>(y)];
         const unsigned dots = bits << 1 | (bits & ninth);
-        for (int dot = 0; dot < 9; ++dot) {
-            const std::uint32_t colour = colours[(dots >> (8 - dot)) & 1u];
-            line[2 * dot] = colour;
-            line[2 * dot + 1] = colour;
+        std::uint32_t* out = line;
+        for (int dot = 8; dot >= 0; --dot) {
+            const std::uint32_t colour = colours[(dots >> dot) & 1u];
+            *out++ = colour;
+            *out++ = colour;
         }
     }
 }
