@@ -31,7 +31,13 @@ let chromium;
 
 before(async () => {
     ({ server, url } = await serve(site));
-    chromium = await launch();
+    try {
+        chromium = await launch();
+    } catch (error) {
+        // Never a quiet skip: without a browser these tests fail.
+        console.error(`browser_test: Chromium could not start: ${error.message}`);
+        throw error;
+    }
 });
 
 after(async () => {
@@ -205,6 +211,23 @@ describe("drawpoker in a browser", () => {
         await waitForText(page, /HANDS/);
         assert.match(await line(page, 17), /\$9\.75│$/);
         assert.match(await line(page, 20), / 1  │$/);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("a hidden tab keeps its keys, in order", async () => {
+        const page = await openGame();
+        const other = await chromium.browser.newPage();
+        await other.bringToFront();
+        assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+        // Typed ahead of the table: the help key, then two raises.
+        await page.keyboard.press("Enter");
+        await page.keyboard.press("b");
+        await page.keyboard.press("b");
+        await waitForText(page, /\$9\.25│$/m);
+        await other.close();
+        await page.bringToFront();
+        assert.match(await line(page, 2), /QUARTERS BET/);
         assert.deepEqual(page.problems, []);
         await page.close();
     });
