@@ -19,7 +19,6 @@ var drawpokerPage = (function () {
     // One sound unit's worth of fade at each edge keeps the tones from clicking.
     var fadeSeconds = 0.003;
     var volume = 0.12;
-    var extended = 256;
 
     var canvas = document.getElementById("screen");
     var context = canvas.getContext("2d", { alpha: false });
@@ -362,6 +361,5 @@ var drawpokerPage = (function () {
         ready: ready,
         problem: problem,
         stats: stats,
-        extended: extended,
     };
 })();
