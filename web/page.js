@@ -277,7 +277,6 @@ var drawpokerPage = (function () {
 
     function showMute() {
         muteButton.setAttribute("aria-pressed", muted ? "true" : "false");
-        muteButton.textContent = muted ? "Sound off" : "Mute";
     }
 
     // --- the end, and another game ---------------------------------------
@@ -361,5 +360,7 @@ var drawpokerPage = (function () {
         ready: ready,
         problem: problem,
         stats: stats,
+        // For whatever changes the room around the screen (a side panel).
+        fit: fit,
     };
 })();
