@@ -168,6 +168,8 @@ describe("drawpoker in a browser", () => {
         await page.keyboard.press("F5");
         await waitForText(page, /SLOW DOWN DEAL/);
         assert.equal(await page.evaluate(() => window.notReloaded), true, "F5 reloaded the page");
+        await page.keyboard.press("F6");
+        await waitForText(page, /FAST DEAL/);
         await page.keyboard.press("F1");
         await page.keyboard.press("F10");
         await waitForText(page, /Display this Screen/);
