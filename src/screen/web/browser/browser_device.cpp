@@ -2,8 +2,10 @@
 
 #include <emscripten.h>
 
-#include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "screen/web/key_map.hpp"
 #include "screen/web/page_text.hpp"
@@ -46,14 +48,15 @@ char keyCode[64];
 
 }  // namespace
 
-// Asked by the page for every keydown: the key's number in the game's queue,
-// or -1 when the key is the browser's.
+// Where the page writes the event's key and code.
 extern "C" EMSCRIPTEN_KEEPALIVE char* drawpoker_key_name() {
     return keyName;
 }
 extern "C" EMSCRIPTEN_KEEPALIVE char* drawpoker_key_code() {
     return keyCode;
 }
+// Asked by the page for every keydown: the key's number in the game's queue,
+// or -1 when the key is the browser's.
 extern "C" EMSCRIPTEN_KEEPALIVE int drawpoker_map_key(int shift, int ctrl, int alt, int meta) {
     BrowserKey press;
     press.key = std::string_view(keyName, strnlen(keyName, sizeof keyName));
