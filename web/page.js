@@ -14,8 +14,10 @@ var Module = {
 };
 
 var drawpokerPage = (function () {
-    var screenWidth = 720;
+    // The canvas holds 360 x 400 dots; the page shows them twice as wide.
+    var screenWidth = 360;
     var screenHeight = 400;
+    var shownWidth = 720;
     // One sound unit's worth of fade at each edge keeps the tones from clicking.
     var fadeSeconds = 0.003;
     var volume = 0.12;
@@ -103,15 +105,15 @@ var drawpokerPage = (function () {
             }
         });
         var roomHeight = window.innerHeight - below - 24;
-        var scale = Math.floor(Math.min(roomWidth * ratio / screenWidth, roomHeight * ratio / screenHeight));
+        var scale = Math.floor(Math.min(roomWidth * ratio / shownWidth, roomHeight * ratio / screenHeight));
         var cssWidth;
-        if (scale >= 1 && roomWidth >= screenWidth) {
-            cssWidth = screenWidth * scale / ratio;
+        if (scale >= 1 && roomWidth >= shownWidth) {
+            cssWidth = shownWidth * scale / ratio;
         } else {
-            cssWidth = Math.max(Math.min(roomWidth, roomHeight * screenWidth / screenHeight), 160);
+            cssWidth = Math.max(Math.min(roomWidth, roomHeight * shownWidth / screenHeight), 160);
         }
         canvas.style.width = cssWidth + "px";
-        canvas.style.height = cssWidth * screenHeight / screenWidth + "px";
+        canvas.style.height = cssWidth * screenHeight / shownWidth + "px";
     }
 
     // --- keys -------------------------------------------------------------

@@ -301,13 +301,13 @@ describe("drawpoker in a browser", () => {
     test("the help box and a card look as the PC drew them", async () => {
         const page = await openGame();
         // Rows 1..22: the help box, frames joined across the cells.
-        await matchesGolden(page, "help_box.png", 0, 0, 720, 22 * 16);
+        await matchesGolden(page, "help_box.png", 0, 0, 360, 22 * 16);
         await page.keyboard.press("Enter");
         await waitForText(page, betting);
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => !/XXXXX/.test(document.getElementById("screen-text").textContent));
         // The first card, the nine of hearts: rows 16..22, columns 2..6.
-        await matchesGolden(page, "nine_of_hearts.png", 18, 15 * 16, 5 * 18, 7 * 16);
+        await matchesGolden(page, "nine_of_hearts.png", 9, 15 * 16, 5 * 9, 7 * 16);
         await page.close();
     });
 });

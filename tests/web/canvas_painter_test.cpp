@@ -43,11 +43,8 @@ TEST(CanvasPainter, LineDrawingFillsTheNinthDotAndOtherGlyphsLeaveItBlank) {
     for (int i = 0; i < 6; ++i) {
         const int left = i * cellPixelWidth;
         EXPECT_EQ(painter.pixel(left, 5), yellow) << "code " << codes[i];
-        EXPECT_EQ(painter.pixel(left + 15, 5), yellow) << "code " << codes[i];
-        for (int x : {16, 17}) {
-            EXPECT_EQ(painter.pixel(left + x, 5), ninthLit[i] ? yellow : blue)
-                << "code " << codes[i];
-        }
+        EXPECT_EQ(painter.pixel(left + 7, 5), yellow) << "code " << codes[i];
+        EXPECT_EQ(painter.pixel(left + 8, 5), ninthLit[i] ? yellow : blue) << "code " << codes[i];
     }
 }
 
@@ -67,7 +64,7 @@ TEST(CanvasPainter, TheTablesFramesJoinInTheRealFont) {
     }
     ASSERT_GE(lineRow, 0);
     // From the middle of the corner to the middle of the far corner.
-    for (int x = 9; x < 3 * cellPixelWidth + 9; ++x) {
+    for (int x = 4; x < 3 * cellPixelWidth + 5; ++x) {
         EXPECT_EQ(painter.pixel(x, lineRow), vgaPalette[14]) << "x " << x;
     }
 }

@@ -91,9 +91,7 @@ void CanvasPainter::paintCell(int row, int column, std::uint8_t code, std::uint8
         const unsigned dots = bits << 1 | (bits & ninth);
         std::uint32_t* out = line;
         for (int dot = 8; dot >= 0; --dot) {
-            const std::uint32_t colour = colours[(dots >> dot) & 1u];
-            *out++ = colour;
-            *out++ = colour;
+            *out++ = colours[(dots >> dot) & 1u];
         }
     }
 }

@@ -8,9 +8,10 @@
 #include "screen/web/font_atlas.hpp"
 
 // The PC's 40-column colour text mode as pixels: each cell is the VGA's 9 x
-// 16 dots, drawn twice as wide (40-column mode), so 18 x 16 pixels, and the
-// screen 720 x 400. Pixels are RGBA bytes, ready for a canvas.
-inline constexpr int cellPixelWidth = 18;
+// 16 dots and the screen 360 x 400, RGBA bytes ready for a canvas. The page
+// shows each dot twice as wide as it is tall, as 40-column mode did, so that
+// the cells are about square; the painter has half the pixels to fill.
+inline constexpr int cellPixelWidth = 9;
 inline constexpr int cellPixelHeight = 16;
 inline constexpr int screenColumns = 40;
 inline constexpr int screenRows = 25;
