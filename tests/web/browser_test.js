@@ -150,6 +150,12 @@ describe("drawpoker in a browser", () => {
         const help = await screenText(page);
         assert.match(help, /┌─+┐/);
         assert.match(help, /Play LOWBALL +PRESS +F4/);
+        assert.equal(help.split("\n").length, 25);
+        const reader = await page.$eval("#screen-text", (element) => ({
+            live: element.getAttribute("aria-live"),
+            width: element.getBoundingClientRect().width,
+        }));
+        assert.deepEqual(reader, { live: "polite", width: 1 }, "the text is for screen readers only");
         await page.evaluate(() => { window.notReloaded = true; });
 
         // Enter on the help screen only leaves it: it does not deal.

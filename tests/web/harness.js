@@ -21,7 +21,13 @@ const types = {
 function serve(folder) {
     const root = path.resolve(folder);
     const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+        let name;
+        try {
+            name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+        } catch (error) {
+            response.writeHead(400).end();
+            return;
+        }
         const file = path.resolve(root, "." + (name.endsWith("/") ? name + "index.html" : name));
         if (!file.startsWith(root + path.sep)) {
             response.writeHead(403).end();
