@@ -1,4 +1,5 @@
-# drawpoker: make play | make test | make bench | make deb | make install-deps
+# drawpoker: make play | make test | make bench | make deb | make web |
+#            make play-web | make install-deps
 #
 # Every target first installs the Debian packages that are missing (as root,
 # through apt-get; otherwise it prints the apt-get line to run).
@@ -7,17 +8,25 @@
 # after a test rebuilds nothing; play builds only the programs.
 
 PACKAGES := g++ make cmake pkg-config libncurses-dev libasound2-dev \
-            libgtest-dev libbenchmark-dev libvterm-dev
+            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux
 # What CPack needs for the package: dpkg-shlibdeps, and file to find the ELF files.
 DEB_PACKAGES := dpkg-dev file
+# The browser build and its tests: Emscripten, Chromium driven from Node.
+# NodeSource's nodejs brings its own npm, which Debian's npm conflicts with.
+WEB_PACKAGES := emscripten chromium nodejs python3 $(if $(shell command -v npm),,npm)
 BUILD    := build
+WEB_BUILD := build-web
+# Debian's emcc runs its tools with the machine's node, which does not look
+# in Debian's own module folder.
+EMENV    := NODE_PATH=/usr/share/nodejs
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # The sanitizers slow the soak tenfold; the normal build plays the full
 # 100,000 hands, and this many still reach every phase and prompt.
 SANITIZE_SOAK_HANDS := 20000
 
-.PHONY: play programs test bench build configure deb install-deps clean format
+.PHONY: play programs test bench build configure deb install-deps clean format \
+        web web-deps play-web web-test web-bench
 
 play: programs
 	./$(BUILD)/drawpoker
@@ -25,8 +34,9 @@ play: programs
 programs: configure
 	cmake --build $(BUILD) -j $(JOBS) --target programs
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 ifeq ($(CI),true)
 	cmake -S . -B $(BUILD)-sanitize -DDRAWPOKER_SANITIZE=ON -DDRAWPOKER_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
@@ -36,6 +46,29 @@ endif
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/odds_process.sh"; bash bench/odds_process.sh $(BUILD)/drawpoker-odds
+
+# The site: a static folder any web server can host.
+web: configure web-deps
+	cmake --build $(BUILD) -j $(JOBS) --target make_font_atlas
+	$(EMENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	    -DDRAWPOKER_FONT_TOOL=$(abspath $(BUILD))/make_font_atlas >/dev/null
+	$(EMENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+play-web: web
+	@echo "drawpoker is at http://127.0.0.1:8000/ (Ctrl+C stops the server)"
+	python3 -m http.server 8000 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The site in headless Chromium: it loads, plays, and looks as it should.
+web-test: web-deps tests/web/node_modules/.installed
+	node tests/web/browser_test.js $(WEB_BUILD)/site
+
+web-bench: web tests/web/node_modules/.installed
+	node bench/web_bench.js $(WEB_BUILD)/site
+
+# puppeteer-core as the lockfile pins it; again only when the lockfile changes.
+tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	touch $@
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -56,8 +89,13 @@ deb: install-deps
 install-deps:
 	@PACKAGES="$(PACKAGES) $(EXTRA_PACKAGES)" sh tools/install-deps.sh
 
+# Only the browser build and its tests need these; a player at the terminal
+# never waits for them.
+web-deps:
+	@PACKAGES="$(WEB_PACKAGES)" sh tools/install-deps.sh
+
 format:
 	find src tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-deb $(BUILD)-fuzz $(BUILD)-tidy
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-deb $(BUILD)-fuzz $(BUILD)-tidy $(WEB_BUILD)

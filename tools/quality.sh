@@ -52,7 +52,9 @@ static() {
     # of its own, so that it never reads one that a build is rewriting.
     echo "== clang-tidy"
     cmake -S . -B build-tidy >/dev/null
-    git ls-files 'src/*.cpp' | xargs -P "$JOBS" -n 1 clang-tidy-14 -p build-tidy --quiet 2>/dev/null ||
+    # The browser Device compiles only with Emscripten, so it is not in the
+    # native build's compile commands; its pure parts beside it are.
+    git ls-files 'src/*.cpp' ':!src/screen/web/browser/*' | xargs -P "$JOBS" -n 1 clang-tidy-14 -p build-tidy --quiet 2>/dev/null ||
         status=1
 
     echo "== cppcheck"

@@ -1,0 +1,126 @@
+// The browser build's size and speed, measured in the system's headless
+// Chromium: the whole site's bytes, the time from the start of loading to
+// the first screen, the main-thread time of one present, and what an idle
+// game costs while it waits for a key. Each figure is printed beside its
+// limit; the exit status is 1 when one is over.
+//
+//     node bench/web_bench.js build-web/site
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { serve, launch } = require("../tests/web/harness");
+
+const site = process.argv[2];
+if (!site || !fs.existsSync(path.join(site, "index.html"))) {
+    console.error("web_bench: give the built site folder (build-web/site) as the argument");
+    process.exit(2);
+}
+
+const limits = { siteBytes: 600 * 1024, firstScreenMs: 1000, presentMs: 1, idleMsPerSecond: 5 };
+const loads = 7;
+const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function siteBytes() {
+    return fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+async function untilText(page, pattern) {
+    await page.waitForFunction((source) => new RegExp(source).test(document.getElementById("screen-text").textContent),
+                               { timeout: 10000, polling: 10 }, pattern);
+}
+
+async function firstScreen(browser, url) {
+    const times = [];
+    for (let i = 0; i < loads; i++) {
+        const page = await browser.newPage();
+        await page.setCacheEnabled(false);
+        await page.goto(url);
+        await untilText(page, "PRESS Any Key");
+        times.push(await page.evaluate(() => drawpokerPage.stats.firstScreenMs));
+        await page.close();
+    }
+    return times;
+}
+
+// Main-thread time of the page's tasks, in milliseconds, per second of
+// waiting for a key.
+async function idleCost(page) {
+    const session = await page.target().createCDPSession();
+    await session.send("Performance.enable");
+    const taskTime = async () => {
+        const { metrics } = await session.send("Performance.getMetrics");
+        return metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
+    };
+    const before = await taskTime();
+    const seconds = 3;
+    await wait(seconds * 1000);
+    return ((await taskTime()) - before) / seconds;
+}
+
+async function presents(page) {
+    await page.keyboard.press("Enter");
+    await untilText(page, "C=Change Coin");
+    await page.evaluate(() => {
+        Object.assign(drawpokerPage.stats, { presents: 0, totalMs: 0, maxMs: 0 });
+    });
+    // The help page and the table in turn repaint nearly every cell; a
+    // hand dealt and drawn repaints a few cells at a time.
+    for (let i = 0; i < 10; i++) {
+        await page.keyboard.press("F10");
+        await untilText(page, "Display this Screen");
+        await page.keyboard.press("x");
+        await untilText(page, "QUARTERS BET");
+    }
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => /HOLD/.test(document.getElementById("screen-text").textContent));
+    await page.keyboard.press("Enter");
+    await untilText(page, "ANY KEY TO PLAY AGAIN");
+    return page.evaluate(() => ({ ...drawpokerPage.stats }));
+}
+
+function report(name, value, limit, unit) {
+    const over = value > limit;
+    console.log(`${name.padEnd(34)} ${value.toFixed(unit === "kB" ? 1 : 3).padStart(9)} ${unit}` +
+                `   limit ${limit} ${unit}   ratio ${(value / limit).toFixed(3)}${over ? "   OVER" : ""}`);
+    return over;
+}
+
+(async () => {
+    const { server, url } = await serve(site);
+    const chromium = await launch();
+    let over = false;
+    try {
+        for (const name of fs.readdirSync(site).sort()) {
+            console.log(`  ${name.padEnd(20)} ${fs.statSync(path.join(site, name)).size} bytes`);
+        }
+        over = report("whole site", siteBytes() / 1024, limits.siteBytes / 1024, "kB") || over;
+
+        const times = await firstScreen(chromium.browser, url);
+        over = report(`first screen (median of ${loads} loads)`, median(times), limits.firstScreenMs, "ms") || over;
+
+        const page = await chromium.browser.newPage();
+        await page.setViewport({ width: 1280, height: 800 });
+        await page.goto(url);
+        await untilText(page, "PRESS Any Key");
+        const stats = await presents(page);
+        over = report(`one present, mean of ${stats.presents}`, stats.totalMs / stats.presents, limits.presentMs, "ms") || over;
+        over = report("one present, the slowest", stats.maxMs, limits.presentMs, "ms") || over;
+
+        await page.keyboard.press("x");
+        await untilText(page, "C=Change Coin");
+        over = report("idle, waiting for a key", await idleCost(page), limits.idleMsPerSecond, "ms/s") || over;
+    } finally {
+        await chromium.close();
+        server.close();
+    }
+    process.exit(over ? 1 : 0);
+})().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

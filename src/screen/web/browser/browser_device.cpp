@@ -1,0 +1,130 @@
+#include "screen/web/browser/browser_device.hpp"
+
+#include <emscripten.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/web/key_map.hpp"
+#include "screen/web/page_text.hpp"
+#include "screen/web/vga_font.hpp"
+
+// The page's side lives in page.js (the global drawpokerPage); these are
+// the only calls across.
+// clang-format off
+EM_JS(void, pagePresent, (const std::uint8_t* pixels, int x, int y, int width, int height), {
+    drawpokerPage.present(pixels, x, y, width, height);
+});
+EM_JS(void, pageSetText, (const char* text), { drawpokerPage.setText(UTF8ToString(text)); });
+EM_JS(void, pagePresented, (double milliseconds), { drawpokerPage.presented(milliseconds); });
+EM_JS(int, pageTakeKey, (), { return drawpokerPage.takeKey(); });
+EM_JS(int, pageWaitKey, (), {
+    return Asyncify.handleSleep(function(wakeUp) { drawpokerPage.waitKey(wakeUp); });
+});
+EM_JS(void, pageSleep, (double milliseconds), {
+    Asyncify.handleSleep(function(wakeUp) { drawpokerPage.sleep(milliseconds, wakeUp); });
+});
+EM_JS(int, pageTimeOfDay, (), { return drawpokerPage.timeOfDay(); });
+EM_JS(void, pageSound, (int hz, double seconds), { drawpokerPage.sound(hz, seconds); });
+EM_JS(void, pageSilence, (), { drawpokerPage.silence(); });
+EM_JS(void, pageClear, (), { drawpokerPage.clear(); });
+EM_JS(void, pageOfferPlayAgain, (), {
+    Asyncify.handleSleep(function(wakeUp) { drawpokerPage.offerPlayAgain(wakeUp); });
+});
+// clang-format on
+
+namespace {
+
+// One sound unit: 1/32 of a PC clock tick of 65536 / 1193180 s.
+constexpr double secondsPerUnit = 65536.0 / 1193180.0 / 32.0;
+constexpr Instant nanosPerMilli = 1'000'000;
+
+// The page writes a key event's key and code here, then asks for its
+// meaning; nothing is allocated on the way.
+char keyName[64];
+char keyCode[64];
+
+}  // namespace
+
+// Where the page writes the event's key and code.
+extern "C" EMSCRIPTEN_KEEPALIVE char* drawpoker_key_name() {
+    return keyName;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE char* drawpoker_key_code() {
+    return keyCode;
+}
+// Asked by the page for every keydown: the key's number in the game's queue,
+// or -1 when the key is the browser's.
+extern "C" EMSCRIPTEN_KEEPALIVE int drawpoker_map_key(int shift, int ctrl, int alt, int meta) {
+    BrowserKey press;
+    press.key = std::string_view(keyName, strnlen(keyName, sizeof keyName));
+    press.code = std::string_view(keyCode, strnlen(keyCode, sizeof keyCode));
+    press.shift = shift != 0;
+    press.ctrl = ctrl != 0;
+    press.alt = alt != 0;
+    press.meta = meta != 0;
+    const std::optional<std::string> key = pcKeyFor(press);
+    return key ? keyNumber(*key) : -1;
+}
+
+BrowserDevice::BrowserDevice() : painter_(vgaFont()) {}
+
+void BrowserDevice::present(const PageBytes& page) {
+    if (restored_) {
+        return;
+    }
+    const double start = emscripten_get_now();
+    const DirtyRect dirty = painter_.paint(page);
+    if (!dirty.empty()) {
+        pagePresent(painter_.pixels(), dirty.x, dirty.y, dirty.width, dirty.height);
+        std::string text = pageText(page);
+        if (text != shownText_) {
+            shownText_ = std::move(text);
+            pageSetText(shownText_.c_str());
+        }
+    }
+    pagePresented(emscripten_get_now() - start);
+}
+
+std::string BrowserDevice::readKey(bool wait) {
+    return keyTextOf(wait ? pageWaitKey() : pageTakeKey());
+}
+
+Instant BrowserDevice::now() {
+    return static_cast<Instant>(emscripten_get_now() * 1e6);
+}
+
+void BrowserDevice::sleepUntil(Instant when, SleepReason /*why*/) {
+    for (Instant left = when - now(); left > 0; left = when - now()) {
+        pageSleep(static_cast<double>(left) / nanosPerMilli);
+    }
+}
+
+ClockReading BrowserDevice::timeOfDay() {
+    const int packed = pageTimeOfDay();
+    return {packed / 1'000'000, packed / 10'000 % 100, packed / 100 % 100, packed % 100};
+}
+
+void BrowserDevice::sound(int hz, int units) {
+    pageSound(hz, units * secondsPerUnit);
+}
+
+void BrowserDevice::silence() {
+    pageSilence();
+}
+
+void BrowserDevice::restore() {
+    // The PC went back to the mode it started in, which wiped the screen.
+    restored_ = true;
+    pageSilence();
+    pageClear();
+    painter_.forget();
+    shownText_.clear();
+}
+
+void BrowserDevice::offerPlayAgain() {
+    pageOfferPlayAgain();
+    restored_ = false;
+}

@@ -1,0 +1,320 @@
+// The browser build played in the system's headless Chromium: the help
+// screen, the table and its option keys, a hand dealt and drawn, the end and
+// another game, the touch keys on a phone, and the pixels of a card and of
+// the help box against golden PNGs (UPDATE_GOLDEN=1 rewrites them).
+//
+//     node tests/web/browser_test.js build-web/site
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const path = require("path");
+const { after, before, describe, test } = require("node:test");
+const { serve, launch } = require("./harness");
+const png = require("./png");
+
+const site = process.argv[2] || process.env.DRAWPOKER_SITE;
+if (!site || !fs.existsSync(path.join(site, "index.html"))) {
+    console.error("browser_test: give the built site folder (build-web/site) as the argument");
+    process.exit(2);
+}
+const goldenDir = path.join(__dirname, "golden");
+const updateGolden = process.env.UPDATE_GOLDEN === "1";
+
+
+// The last line the betting phase writes: the table stands and waits.
+const betting = /C=Change Coin B=Raise Bet F10=Help/;
+
+let server;
+let url;
+let chromium;
+
+before(async () => {
+    ({ server, url } = await serve(site));
+    try {
+        chromium = await launch();
+    } catch (error) {
+        // Never a quiet skip: without a browser these tests fail.
+        console.error(`browser_test: Chromium could not start: ${error.message}`);
+        throw error;
+    }
+});
+
+after(async () => {
+    if (chromium) {
+        await chromium.close();
+    }
+    if (server) {
+        server.close();
+    }
+});
+
+// The page's clock stands at noon until the test lets it run, so the
+// shuffle (seeded from the clock) deals the same hand every time.
+function stoppedClock() {
+    const RealDate = Date;
+    const noon = new RealDate(2024, 0, 1, 12, 0, 0, 0).getTime();
+    let startedAt = null;
+    const now = () => (startedAt === null ? noon : noon + (RealDate.now() - startedAt));
+    class TestDate extends RealDate {
+        constructor(...args) {
+            if (args.length === 0) {
+                super(now());
+            } else {
+                super(...args);
+            }
+        }
+        static now() {
+            return now();
+        }
+    }
+    window.Date = TestDate;
+    window.testClock = { run: () => { startedAt = RealDate.now(); } };
+}
+
+async function openGame(viewport = { width: 1280, height: 800 }) {
+    const page = await chromium.browser.newPage();
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    await page.evaluateOnNewDocument(stoppedClock);
+    await page.setViewport(viewport);
+    await page.goto(url, { waitUntil: "load" });
+    await waitForText(page, /PRESS Any Key To Start/);
+    page.problems = problems;
+    return page;
+}
+
+function screenText(page) {
+    return page.$eval("#screen-text", (element) => element.textContent);
+}
+
+async function waitForText(page, pattern, timeout = 10000) {
+    try {
+        await page.waitForFunction(
+            (source, flags) => new RegExp(source, flags).test(document.getElementById("screen-text").textContent),
+            { timeout, polling: 20 }, pattern.source, pattern.flags);
+    } catch (error) {
+        throw new Error(`the screen never showed ${pattern}; it shows:\n${await screenText(page)}`);
+    }
+}
+
+async function line(page, row) {
+    return (await screenText(page)).split("\n")[row - 1] || "";
+}
+
+// The ranks of the hand as "9 10 3 ...", from the cards' top rows.
+async function handOnScreen(page) {
+    const top = await line(page, 16);
+    return [2, 8, 14, 20, 26].map((column) => {
+        const face = top.substring(column - 1, column + 4);
+        return face.substring(0, 2).trim();
+    }).join(" ");
+}
+
+async function canvasPixels(page, x, y, width, height) {
+    const data = await page.evaluate((x, y, width, height) => {
+        const context = document.getElementById("screen").getContext("2d");
+        const pixels = context.getImageData(x, y, width, height).data;
+        let text = "";
+        for (let i = 0; i < pixels.length; i += 0x8000) {
+            text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+        }
+        return btoa(text);
+    }, x, y, width, height);
+    return Buffer.from(data, "base64");
+}
+
+async function matchesGolden(page, name, x, y, width, height) {
+    const pixels = await canvasPixels(page, x, y, width, height);
+    const file = path.join(goldenDir, name);
+    if (updateGolden) {
+        fs.mkdirSync(goldenDir, { recursive: true });
+        fs.writeFileSync(file, png.encode(width, height, pixels));
+        return;
+    }
+    assert.ok(fs.existsSync(file), `no golden ${name}; run with UPDATE_GOLDEN=1 to make it`);
+    const golden = png.decode(fs.readFileSync(file));
+    assert.equal(`${golden.width}x${golden.height}`, `${width}x${height}`, `${name}: size`);
+    const differing = png.differingPixels(golden.pixels, pixels);
+    if (differing.length > 0) {
+        const actual = path.join(path.dirname(site), `actual-${name}`);
+        fs.writeFileSync(actual, png.encode(width, height, pixels));
+        assert.fail(`${name}: ${differing.length} pixels differ, the first at ` +
+                    `${differing[0] % width},${Math.floor(differing[0] / width)}; see ${actual}`);
+    }
+}
+
+describe("drawpoker in a browser", () => {
+    test("the help screen, the table, F4 and F5 without a reload", async () => {
+        const page = await openGame();
+        const help = await screenText(page);
+        assert.match(help, /┌─+┐/);
+        assert.match(help, /Play LOWBALL +PRESS +F4/);
+        assert.equal(help.split("\n").length, 25);
+        const reader = await page.$eval("#screen-text", (element) => ({
+            live: element.getAttribute("aria-live"),
+            width: element.getBoundingClientRect().width,
+        }));
+        assert.deepEqual(reader, { live: "polite", width: 1 }, "the text is for screen readers only");
+        await page.evaluate(() => { window.notReloaded = true; });
+
+        // Enter on the help screen only leaves it: it does not deal.
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        assert.match(await line(page, 4), /ROYAL FLUSH +│250│500│750│¼K\$│1K\$│/);
+        assert.match(await line(page, 16), /PURSE│$/);
+        assert.match(await line(page, 17), /\$9\.75│$/);
+        assert.doesNotMatch(await screenText(page), /♥|♦|♣|♠/, "the cards stay face down");
+
+        await page.keyboard.press("F4");
+        await waitForText(page, /6-4321 SAME SUIT/);
+        await page.keyboard.press("F4");
+        await waitForText(page, /ROYAL FLUSH/);
+
+        await page.keyboard.press("F5");
+        await waitForText(page, /SLOW DOWN DEAL/);
+        assert.equal(await page.evaluate(() => window.notReloaded), true, "F5 reloaded the page");
+        await page.keyboard.press("F6");
+        await waitForText(page, /FAST DEAL/);
+        await page.keyboard.press("F1");
+        await page.keyboard.press("F10");
+        await waitForText(page, /Display this Screen/);
+        await page.keyboard.press("x");
+        await waitForText(page, /QUARTERS BET/);
+        assert.equal(await page.evaluate(() => window.notReloaded), true);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("a hand dealt and drawn, then Esc, Y and Play again", async () => {
+        const page = await openGame();
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.keyboard.press("Enter");
+        await waitForText(page, /♥|♦|♣|♠/);
+        await page.waitForFunction(() => !/XXXXX/.test(document.getElementById("screen-text").textContent));
+        assert.equal(await handOnScreen(page), "9 10 3 J 4");
+
+        // Throw away the three and the four, typed ahead in one go.
+        await page.evaluate(() => window.testClock.run());
+        await page.keyboard.type("35");
+        await waitForText(page, /HOLD +HOLD +DROP +HOLD +DROP/);
+        await page.keyboard.press("Enter");
+        await waitForText(page, /ANY KEY TO PLAY AGAIN OR ESC TO QUIT/, 15000);
+        assert.match(await line(page, 16), /PURSE/);
+
+        await page.keyboard.press("Escape");
+        await waitForText(page, /QUIT\? +ARE YOU SURE\? Y\/N/);
+        await page.keyboard.press("y");
+        await page.waitForSelector("#play-again:not([hidden])");
+        assert.equal(await screenText(page), "");
+        const corner = await canvasPixels(page, 0, 0, 1, 1);
+        assert.deepEqual([...corner.subarray(0, 3)], [0, 0, 0], "the screen is cleared to black");
+
+        // Any key starts a fresh game from the help screen with $10.00.
+        await page.keyboard.press("n");
+        await waitForText(page, /PRESS Any Key To Start/);
+        assert.equal(await page.$eval("#play-again", (button) => button.hidden), true);
+        await page.keyboard.press("Enter");
+        await waitForText(page, /HANDS/);
+        assert.match(await line(page, 17), /\$9\.75│$/);
+        assert.match(await line(page, 20), / 1  │$/);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("a hidden tab keeps its keys, in order", async () => {
+        const page = await openGame();
+        const other = await chromium.browser.newPage();
+        await other.bringToFront();
+        assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+        // Typed ahead of the table: the help key, then two raises.
+        await page.keyboard.press("Enter");
+        await page.keyboard.press("b");
+        await page.keyboard.press("b");
+        await waitForText(page, /\$9\.25│$/m);
+        await other.close();
+        await page.bringToFront();
+        assert.match(await line(page, 2), /QUARTERS BET/);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("a wrong key sounds a square tone, and Mute silences the page", async () => {
+        const page = await openGame();
+        await page.evaluate(() => {
+            window.tones = [];
+            const start = OscillatorNode.prototype.start;
+            OscillatorNode.prototype.start = function (...args) {
+                window.tones.push({ type: this.type, hz: this.frequency.value });
+                return start.apply(this, args);
+            };
+        });
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.keyboard.press("Enter");
+        await waitForText(page, /HOLD +HOLD +HOLD +HOLD +HOLD/);
+        await page.keyboard.press("x");
+        await page.waitForFunction(() => window.tones.length > 0);
+        assert.deepEqual(await page.evaluate(() => window.tones), [{ type: "square", hz: 100 }]);
+
+        await page.click("#mute");
+        assert.equal(await page.$eval("#mute", (button) => button.getAttribute("aria-pressed")), "true");
+        await page.keyboard.press("x");
+        await page.keyboard.press("1");
+        await waitForText(page, /DROP/);
+        assert.equal(await page.evaluate(() => window.tones.length), 1, "a muted page sounded");
+        await page.click("#mute");  // the page remembers it; leave it as found
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("the touch keys on a phone", async () => {
+        const page = await openGame({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        const labels = await page.$$eval("#touch-keys button", (buttons) =>
+            buttons.filter((button) => button.getBoundingClientRect().height > 0).map((button) => button.textContent));
+        assert.deepEqual([...labels].sort(),
+                         ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F10", "Esc", "Enter",
+                          "1", "2", "3", "4", "5", "S", "C", "B", "Y", "N"].sort());
+        const sizes = await page.$$eval("#touch-keys button", (buttons) =>
+            buttons.map((button) => button.getBoundingClientRect()).map((box) => [box.width, box.height]));
+        for (const [width, height] of sizes) {
+            assert.ok(width >= 40 && height >= 44, `a key of ${width}x${height} is too small for a thumb`);
+        }
+        const screen = await page.$eval("#screen", (canvas) => canvas.getBoundingClientRect().toJSON());
+        assert.ok(screen.left >= 0 && screen.right <= 390 && screen.width >= 350,
+                  `the screen spans ${screen.left}..${screen.right} of 390`);
+
+        const tap = (label) => page.evaluate((label) => {
+            [...document.querySelectorAll("#touch-keys button")].find((b) => b.textContent === label).click();
+        }, label);
+        await page.tap("#touch-keys button[data-key='13']");
+        await waitForText(page, betting);
+        await tap("B");
+        await waitForText(page, /\$9\.50/);
+        await tap("F10");
+        await waitForText(page, /Display this Screen/);
+        await tap("5");
+        await waitForText(page, /QUARTERS BET/);
+        await tap("Esc");
+        await waitForText(page, /QUIT\?/);
+        await tap("N");
+        await page.waitForFunction(() => !/QUIT\?/.test(document.getElementById("screen-text").textContent));
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("the help box and a card look as the PC drew them", async () => {
+        const page = await openGame();
+        // Rows 1..22: the help box, frames joined across the cells.
+        await matchesGolden(page, "help_box.png", 0, 0, 360, 22 * 16);
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !/XXXXX/.test(document.getElementById("screen-text").textContent));
+        // The first card, the nine of hearts: rows 16..22, columns 2..6.
+        await matchesGolden(page, "nine_of_hearts.png", 9, 15 * 16, 5 * 9, 7 * 16);
+        await page.close();
+    });
+});
+
