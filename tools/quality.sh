@@ -54,8 +54,11 @@ static() {
     cmake -S . -B build-tidy >/dev/null
     # The browser Device compiles only with Emscripten, so it is not in the
     # native build's compile commands; its pure parts beside it are.
-    git ls-files 'src/*.cpp' ':!src/screen/web/browser/*' | xargs -P "$JOBS" -n 1 clang-tidy-14 -p build-tidy --quiet 2>/dev/null ||
-        status=1
+    # The compile commands are GCC's; clang passes over GCC-only warning
+    # switches instead of calling them errors.
+    git ls-files 'src/*.cpp' ':!src/screen/web/browser/*' |
+        xargs -P "$JOBS" -n 1 clang-tidy-14 -p build-tidy --quiet \
+            --extra-arg=-Wno-unknown-warning-option 2>/dev/null || status=1
 
     echo "== cppcheck"
     cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \
