@@ -4,67 +4,37 @@
 
 namespace {
 
-// PC colour 0..7 -> curses COLOR_BLACK .. COLOR_WHITE.
-constexpr std::array<short, 8> cursesBase = {0, 4, 2, 6, 1, 5, 3, 7};
-
-constexpr int inkOf(std::uint8_t attribute) {
-    return attribute & 0x0F;
-}
-constexpr int backgroundOf(std::uint8_t attribute) {
-    return (attribute >> 4) & 0x07;
-}
-
-// Sixteen inks on eight backgrounds: pairs 1..128, pair 0 (the terminal's
-// own colours) never used.
-constexpr short sixteenPair(int ink, int background) {
-    return static_cast<short>(background * 16 + ink + 1);
-}
-
-// Eight inks on eight backgrounds are 64 pairs, but an 8-colour terminal
-// usually offers pairs 1..63 only. Brown ink on light grey, which the game
-// never shows, goes in reverse video on the pair of light grey on brown.
-constexpr int spareInk = 6;
-constexpr int spareBackground = 7;
-constexpr int spareIndex = spareBackground * 8 + spareInk;
-constexpr short eightPair(int ink, int background) {
-    const int index = background * 8 + ink;
-    return static_cast<short>((index > spareIndex ? index - 1 : index) + 1);
-}
+// PC colour 0..7 -> the terminal's black .. white.
+constexpr std::array<int, 8> ansiBase = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
-ColourDepth colourDepthFor(bool hasColours, int colours, int pairs) {
-    if (!hasColours || colours < 8 || pairs < 64) {
+ColourDepth colourDepthFor(int colours, bool canSetColours) {
+    if (!canSetColours || colours < 8) {
         return ColourDepth::mono;
     }
-    if (colours >= 16 && pairs > 128) {
-        return ColourDepth::sixteen;
-    }
-    return ColourDepth::eight;
+    return colours >= 16 ? ColourDepth::sixteen : ColourDepth::eight;
 }
 
-short cursesColour(int pcColour) {
-    const short base = cursesBase[static_cast<unsigned>(pcColour & 7)];
-    return pcColour >= 8 ? static_cast<short>(base + 8) : base;
+int terminalColour(int pcColour) {
+    const int base = ansiBase[static_cast<unsigned>(pcColour & 7)];
+    return pcColour >= 8 ? base + 8 : base;
 }
 
 CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth) {
-    const int ink = inkOf(attribute);
-    const int background = backgroundOf(attribute);
+    const int ink = attribute & 0x0F;
+    const int background = (attribute >> 4) & 0x07;
     CellStyle style;
     style.blink = (attribute & 0x80) != 0;
     switch (depth) {
         case ColourDepth::sixteen:
-            style.pair = sixteenPair(ink, background);
+            style.ink = terminalColour(ink);
+            style.background = terminalColour(background);
             break;
         case ColourDepth::eight:
+            style.ink = terminalColour(ink & 7);
+            style.background = terminalColour(background);
             style.bold = ink >= 8;
-            if ((ink & 7) == spareInk && background == spareBackground) {
-                style.pair = eightPair(spareBackground, spareInk);
-                style.reverse = true;
-            } else {
-                style.pair = eightPair(ink & 7, background);
-            }
             break;
         case ColourDepth::mono:
             // Black and blue read as the terminal's own background; the
@@ -75,27 +45,4 @@ CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth) {
             break;
     }
     return style;
-}
-
-std::vector<PairColours> colourPairs(ColourDepth depth) {
-    std::vector<PairColours> pairs;
-    if (depth == ColourDepth::sixteen) {
-        for (int background = 0; background < 8; ++background) {
-            for (int ink = 0; ink < 16; ++ink) {
-                pairs.push_back(
-                    {sixteenPair(ink, background), cursesColour(ink), cursesColour(background)});
-            }
-        }
-    } else if (depth == ColourDepth::eight) {
-        for (int background = 0; background < 8; ++background) {
-            for (int ink = 0; ink < 8; ++ink) {
-                if (ink == spareInk && background == spareBackground) {
-                    continue;
-                }
-                pairs.push_back(
-                    {eightPair(ink, background), cursesColour(ink), cursesColour(background)});
-            }
-        }
-    }
-    return pairs;
 }

@@ -93,6 +93,42 @@ LineGlyph lineGlyphOf(std::uint8_t code) {
     }
 }
 
+char lineSetName(LineGlyph glyph) {
+    switch (glyph) {
+        case LineGlyph::vline:
+            return 'x';
+        case LineGlyph::hline:
+            return 'q';
+        case LineGlyph::ulcorner:
+            return 'l';
+        case LineGlyph::urcorner:
+            return 'k';
+        case LineGlyph::llcorner:
+            return 'm';
+        case LineGlyph::lrcorner:
+            return 'j';
+        case LineGlyph::ltee:
+            return 't';
+        case LineGlyph::rtee:
+            return 'u';
+        case LineGlyph::ttee:
+            return 'w';
+        case LineGlyph::btee:
+            return 'v';
+        case LineGlyph::plus:
+            return 'n';
+        case LineGlyph::board:
+            return 'h';
+        case LineGlyph::ckboard:
+            return 'a';
+        case LineGlyph::block:
+            return '0';
+        case LineGlyph::none:
+            break;
+    }
+    return 0;
+}
+
 char asciiStandIn(std::uint8_t code) {
     if (code < 32) {
         return pictures[code];

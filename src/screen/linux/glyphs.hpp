@@ -29,6 +29,10 @@ enum class LineGlyph : std::uint8_t {
 // frames fall back to the single lines: the line set has no others.
 LineGlyph lineGlyphOf(std::uint8_t code);
 
+// The letter that names a line-drawing glyph in terminfo's acsc pairs (the
+// VT100's own: q for a horizontal line, x for a vertical one), or 0 for none.
+char lineSetName(LineGlyph glyph);
+
 // A printable ASCII character for any code: letters for the suits (h d c s),
 // q and h for the quarter and the half, the base letter for accented ones.
 char asciiStandIn(std::uint8_t code);

@@ -1,25 +1,21 @@
 #pragma once
 
-#include <cstdio>
+#include <array>
 #include <string>
 
 #include "screen/device.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/geometry.hpp"
+#include "screen/linux/terminal_writer.hpp"
+#include "screen/linux/terminfo.hpp"
 
-struct screen;
-
-// Draws the shown page with curses. Curses writes into a memory file, never
-// to the terminal itself: takeOutput() hands over what one frame needs, so
-// the device sends it in a single write, and curses never touches the
-// terminal's modes or its signals.
+// Draws the shown page into the terminal, centred: the cells that changed
+// since the last frame, as bytes that takeOutput() hands over so that the
+// device sends a frame in a single write. Anything else the terminal is to
+// show around the grid goes through the same writer at its own position.
 class Presenter {
   public:
-    // Terminfo must already have been checked for this terminal type.
-    explicit Presenter(bool utf8);
-    ~Presenter();
-    Presenter(const Presenter&) = delete;
-    Presenter& operator=(const Presenter&) = delete;
+    Presenter(const terminfo::Capabilities& capabilities, bool utf8);
 
     void resize(int lines, int columns);
     bool fits() const { return layout_.fits; }
@@ -34,25 +30,25 @@ class Presenter {
     // draw clears and paints every cell.
     void repaintAll();
 
-    // The bytes curses has produced since the last call.
-    std::string takeOutput();
+    // The bytes produced since the last call.
+    std::string takeOutput() { return writer_.take(); }
 
     // Cells sent by draw() so far, a figure for the output measurement.
     long long cellsDrawn() const { return cellsDrawn_; }
 
   private:
-    void putCell(int row, int column, const PageBytes& page);
-    void drawNotice();
+    void drawRun(int row, int column, int length, const PageBytes& page);
 
-    int memoryFd_ = -1;
-    std::FILE* memoryFile_ = nullptr;
-    ::screen* screen_ = nullptr;
-    bool utf8_;
-    ColourDepth depth_ = ColourDepth::mono;
+    TerminalWriter writer_;
+    ColourDepth depth_;
+    // What each code and each attribute byte becomes on this terminal.
+    std::array<TerminalCell, 256> glyphs_{};
+    std::array<CellStyle, 256> styles_{};
     int lines_ = 0;
     int columns_ = 0;
     Layout layout_;
     PageBytes shown_{};
     bool everything_ = true;
+    bool noticeShown_ = false;
     long long cellsDrawn_ = 0;
 };

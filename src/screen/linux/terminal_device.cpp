@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <future>
 #include <optional>
 #include <string>
 
@@ -32,11 +31,14 @@ bool utf8Locale() {
 }
 
 // In, reasserted and out: what the terminal's own terminfo entry says.
-terminal_modes::Sequences terminalSequences() {
+terminal_modes::Sequences terminalSequences(bool utf8) {
     const std::string smcup = terminfo::output("smcup");
     const std::string rmcup = terminfo::output("rmcup");
     terminal_modes::Sequences sequences;
-    sequences.reassert = terminfo::output("smkx") + terminfo::output("civis");
+    // Outside UTF-8 the frames use the line set, which some terminals must
+    // be told to make ready.
+    sequences.reassert = terminfo::output("smkx") + terminfo::output("civis") +
+                         (utf8 ? std::string() : terminfo::output("enacs"));
     sequences.enter = smcup + sequences.reassert;
     // Without an alternate screen the table would stay behind: clear it in
     // the terminal's own colours.
@@ -72,18 +74,18 @@ class TerminalDevice : public Device {
     bool waitFor(bool keyboard, std::optional<Instant> deadline);
     bool readInput();
     [[noreturn]] void lost(const char* why);
-    ToneOutput& tones();
 
+    bool utf8_;
     Presenter presenter_;
     KeyDecoder decoder_;
-    std::future<std::unique_ptr<ToneOutput>> opening_;
     std::unique_ptr<ToneOutput> tones_;
     PageBytes last_{};
     bool restored_ = false;
 };
 
-TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
-    terminal_modes::capture(inputFd, outputFd, terminalSequences());
+TerminalDevice::TerminalDevice()
+    : utf8_(utf8Locale()), presenter_(terminfo::capabilities(), utf8_) {
+    terminal_modes::capture(inputFd, outputFd, terminalSequences(utf8_));
     for (int n = 1; n <= 10; ++n) {
         const std::string name = "kf" + std::to_string(n);
         const std::string sequence = terminfo::text(name.c_str());
@@ -91,8 +93,8 @@ TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
             decoder_.addSequence(sequence, keys::function(n));
         }
     }
-    // The sound device may take a moment to open; the table does not wait.
-    opening_ = std::async(std::launch::async, openToneOutput, outputFd);
+    // Opens in the background: the table does not wait for the sound device.
+    tones_ = openToneOutput(outputFd);
     terminal_modes::enterTerminal();
     fitToTerminal();
     last_.fill(0);
@@ -103,13 +105,6 @@ TerminalDevice::TerminalDevice() : presenter_(utf8Locale()) {
 
 TerminalDevice::~TerminalDevice() {
     handBack();
-}
-
-ToneOutput& TerminalDevice::tones() {
-    if (!tones_) {
-        tones_ = opening_.get();
-    }
-    return *tones_;
 }
 
 void TerminalDevice::present(const PageBytes& page) {
@@ -182,11 +177,11 @@ ClockReading TerminalDevice::timeOfDay() {
 }
 
 void TerminalDevice::sound(int hz, int units) {
-    tones().start(hz, units);
+    tones_->start(hz, units);
 }
 
 void TerminalDevice::silence() {
-    tones().stop();
+    tones_->stop();
 }
 
 void TerminalDevice::restore() {
@@ -198,9 +193,7 @@ void TerminalDevice::handBack() {
         return;
     }
     restored_ = true;
-    if (tones_ || opening_.valid()) {
-        tones().stop();
-    }
+    tones_->stop();
     terminal_modes::leaveTerminal();
 }
 

@@ -38,12 +38,15 @@ void checkTerminal(int inputFd, int outputFd) {
         throw TerminalUnavailable("drawpoker: unknown or unusable terminal type '" +
                                   terminalName() + "'");
     }
-    const bool addressable = !text("cup").empty();
-    del_curterm(cur_term);
-    if (!addressable) {
+    if (text("cup").empty()) {
         throw TerminalUnavailable("drawpoker: terminal type '" + terminalName() +
                                   "' cannot place the cursor");
     }
+}
+
+bool load(const std::string& type) {
+    int status = 0;
+    return setupterm(type.c_str(), STDOUT_FILENO, &status) == OK;
 }
 
 std::string text(const char* name) {
@@ -71,6 +74,62 @@ std::string output(const char* name) {
 int number(const char* name) {
     const int value = tigetnum(name);
     return value >= 0 ? value : -1;
+}
+
+bool flag(const char* name) {
+    return tigetflag(name) > 0;
+}
+
+std::string format(const std::string& capability, int first, int second) {
+    if (capability.empty()) {
+        return {};
+    }
+    const char* filled = tiparm(capability.c_str(), first, second);
+    return filled != nullptr ? filled : std::string();
+}
+
+std::string withoutPadding(const std::string& stored) {
+    std::string plain;
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+        if (stored.compare(at, 2, "$<") == 0) {
+            const std::size_t end = stored.find('>', at);
+            if (end != std::string::npos) {
+                at = end;
+                continue;
+            }
+        }
+        plain.push_back(stored[at]);
+    }
+    return plain;
+}
+
+Capabilities capabilities() {
+    const auto plain = [](const char* name) { return withoutPadding(text(name)); };
+    Capabilities c;
+    c.cursorAddress = plain("cup");
+    c.cursorForward = plain("cuf");
+    c.cursorRight = plain("cuf1");
+    c.columnAddress = plain("hpa");
+    c.clear = plain("clear");
+    c.attributesOff = plain("sgr0");
+    c.bold = plain("bold");
+    c.reverse = plain("rev");
+    c.blink = plain("blink");
+    c.coloursDefault = plain("op");
+    c.ansiInk = plain("setaf");
+    c.ansiBackground = plain("setab");
+    c.ink = plain("setf");
+    c.background = plain("setb");
+    c.lineSetOn = plain("smacs");
+    c.lineSetOff = plain("rmacs");
+    c.lineSetPairs = text("acsc");
+    c.wrapOff = plain("rmam");
+    c.wrapOn = plain("smam");
+    c.colours = number("colors");
+    c.autoWrap = flag("am");
+    c.wrapDelayed = flag("xenl");
+    c.moveInAttributes = flag("msgr");
+    return c;
 }
 
 }  // namespace terminfo

@@ -2,6 +2,7 @@
 
 #include "screen/linux/audio/alsa_output.hpp"
 #include "screen/linux/audio/console_speaker.hpp"
+#include "screen/linux/audio/opening_output.hpp"
 #include "screen/linux/audio/output_choice.hpp"
 
 namespace {
@@ -28,5 +29,6 @@ ChosenToneOutput chooseToneOutput(const std::string& alsaDevice, int terminalFd)
 }
 
 std::unique_ptr<ToneOutput> openToneOutput(int terminalFd) {
-    return chooseToneOutput("default", terminalFd).output;
+    return std::make_unique<OpeningOutput>(
+        [terminalFd] { return chooseToneOutput("default", terminalFd).output; });
 }

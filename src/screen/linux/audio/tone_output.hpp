@@ -17,5 +17,5 @@ class ToneOutput {
 // The best output this machine has: ALSA's "default" device, else the Linux
 // console's speaker when the game runs on a virtual console, else silence.
 // `terminalFd` is the game's terminal (for the console speaker). Never
-// writes to the terminal, never blocks start-up noticeably.
+// writes to the terminal; returns at once and opens in the background.
 std::unique_ptr<ToneOutput> openToneOutput(int terminalFd);

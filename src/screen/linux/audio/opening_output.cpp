@@ -1,0 +1,60 @@
+#include "screen/linux/audio/opening_output.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// One sound unit: 65536 timer counts / 32 at 1193180 counts a second.
+constexpr double secondsPerUnit = 65536.0 / 32.0 / 1193180.0;
+
+// The units of a tone asked for at `asked` that are still to sound now.
+int unitsLeft(int units, std::chrono::steady_clock::time_point asked) {
+    const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - asked;
+    return units - static_cast<int>(std::ceil(gone.count() / secondsPerUnit));
+}
+
+}  // namespace
+
+OpeningOutput::OpeningOutput(Opener open) {
+    thread_ = std::thread([this, open = std::move(open)] {
+        std::unique_ptr<ToneOutput> output = open();
+        std::lock_guard lock(mutex_);
+        if (asked_) {
+            const int left = unitsLeft(asked_->units, asked_->when);
+            if (left > 0) {
+                output->start(asked_->hz, left);
+            }
+            asked_.reset();
+        }
+        output_ = std::move(output);
+        opened_.notify_all();
+    });
+}
+
+OpeningOutput::~OpeningOutput() {
+    thread_.join();
+}
+
+void OpeningOutput::start(int hz, int units) {
+    std::lock_guard lock(mutex_);
+    if (output_) {
+        output_->start(hz, units);
+    } else {
+        asked_ = Asked{hz, units, std::chrono::steady_clock::now()};
+    }
+}
+
+void OpeningOutput::stop() {
+    std::lock_guard lock(mutex_);
+    if (output_) {
+        output_->stop();
+    } else {
+        asked_.reset();
+    }
+}
+
+void OpeningOutput::waitUntilOpen() {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [this] { return output_ != nullptr; });
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "screen/linux/colours.hpp"
+#include "screen/linux/terminfo.hpp"
+
+// One cell as the terminal is to show it: a UTF-8 or ASCII character, or a
+// character of the terminal's line-drawing set, and its style.
+struct TerminalCell {
+    std::array<char, 4> bytes{};
+    std::uint8_t length = 0;
+    bool lineSet = false;
+    CellStyle style;
+};
+
+// The bytes that put cells on the terminal, from its terminfo strings. It
+// remembers where it left the cursor and which colours and attributes are in
+// force, and carries them from frame to frame: a cell next to the last one
+// needs no move, a cell in the same style no attribute change, and nothing
+// is reset at the end of a frame. Moves take the shortest string on offer;
+// colour changes that come together go out as one SGR.
+class TerminalWriter {
+  public:
+    explicit TerminalWriter(terminfo::Capabilities capabilities);
+
+    void resize(int lines, int columns);
+
+    // What the terminal shows is unknown (it was handed back, or resized):
+    // the cursor and the attributes are set again before they are used.
+    void forget();
+
+    // The whole terminal blank in its own colours.
+    void clear();
+
+    // `cells` from a terminal position (0-based) rightwards, cut at the
+    // terminal's edge.
+    void put(int row, int column, std::span<const TerminalCell> cells);
+
+    // Plain ASCII text in the terminal's own colours.
+    void text(int row, int column, std::string_view ascii);
+
+    // The character of the terminal's line set for a glyph named by its
+    // VT100 letter (see lineSetName), or 0 where the terminal has none.
+    char lineSetCharacter(char name) const;
+
+    // The bytes produced since the last call.
+    std::string take();
+
+  private:
+    void moveTo(int row, int column);
+    void usePen(const CellStyle& style, bool lineSet);
+    void attributesOff();
+    void sgr(const std::string& sequence);
+    std::string inkSequence(int colour) const;
+    std::string backgroundSequence(int colour) const;
+
+    terminfo::Capabilities caps_;
+    std::array<char, 128> lineSet_{};
+    bool offEndsLineSet_ = false;  // sgr0 leaves the line set too
+    int lines_ = 0;
+    int columns_ = 0;
+    std::string out_;
+    std::size_t sgrEnd_ = std::string::npos;  // out_ ends with an SGR here
+
+    bool cursorKnown_ = false;
+    int row_ = 0;
+    int column_ = 0;
+    bool penKnown_ = false;
+    CellStyle pen_;
+    bool inkKnown_ = false;
+    bool backgroundKnown_ = false;
+    bool inLineSet_ = false;
+};
