@@ -50,12 +50,22 @@ bool wellFormed(std::string_view sequence) {
     return true;
 }
 
+// The PC glyph of a character, the pictures below 32 (the suits) included.
+std::optional<std::uint8_t> glyphCode(char32_t ch) {
+    for (int code = 1; code < 32; ++code) {
+        if (cp437ToUnicode(static_cast<std::uint8_t>(code)) == ch) {
+            return static_cast<std::uint8_t>(code);
+        }
+    }
+    return unicodeToCp437(ch);
+}
+
 // What a terminal outside UTF-8 shows for a character.
 std::string asciiFor(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) {
         return std::string(1, static_cast<char>(ch));
     }
-    const std::optional<std::uint8_t> code = unicodeToCp437(ch);
+    const std::optional<std::uint8_t> code = glyphCode(ch);
     return std::string(1, code ? asciiStandIn(*code) : '?');
 }
 
