@@ -16,6 +16,7 @@ void Coach::holdPhaseBegins(const GameState& game) {
     hand.odds = analyseHand(game.handCards, hand.mode, hand.coins);
     hand.held = keepMaskOf(game.discardFlags);
     hand_ = hand;
+    handNumber_ = game.handsDealt;
 }
 
 void Coach::handDrawn(const GameState& game) {
@@ -46,6 +47,9 @@ std::vector<std::string> Coach::lines(const GameState& game) const {
     std::optional<CoachedHand> shown = hand_;
     if (shown && !shown->drawn) {
         shown->held = keepMaskOf(game.discardFlags);
+    }
+    if (shown) {
+        shown->past = game.handsDealt != handNumber_;
     }
     return panelLines(shown, session_, playModeOf(game), game.coinsBet);
 }

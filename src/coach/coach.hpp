@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ class Coach : public HandObserver {
   private:
     Device& device_;
     std::optional<CoachedHand> hand_;
+    std::int64_t handNumber_ = 0;  // the game's count when that hand was dealt
     Session session_;
     std::vector<std::string> sent_;
     bool anySent_ = false;

@@ -89,7 +89,7 @@ std::vector<std::string> panelLines(const std::optional<CoachedHand>& hand, cons
     std::vector<std::string> lines;
     if (hand) {
         lines.push_back(table(hand->mode, hand->coins));
-        lines.emplace_back("EV per coin bet");
+        lines.emplace_back(hand->past ? "last hand, per coin" : "EV per coin bet");
         addHold(lines, "BEST HOLD", *hand, hand->odds[0]);
         addHold(lines, "YOUR HOLD", *hand, oddsOfHold(hand->odds, hand->held));
         addVerdict(lines, *hand);

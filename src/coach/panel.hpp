@@ -25,6 +25,7 @@ struct CoachedHand {
     HandOdds odds{};
     unsigned held = 0;  // keep mask: the marks as they stand, or as drawn
     bool drawn = false;
+    bool past = false;  // the next hand is already dealt: this one is the last
 };
 
 // The lines for a hand (none yet before the first), the session so far and

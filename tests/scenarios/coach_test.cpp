@@ -111,6 +111,10 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
     EXPECT_TRUE(
         shows(panelAt(4), {"SESSION      1 HAND", "coins bet         1", "coins won         0"}));
 
+    // The next hand's betting: the last one still stands, named so.
+    EXPECT_EQ(device.taken[5].key, "S");
+    EXPECT_TRUE(shows(panelAt(5), {"HIGH POKER   1 COIN", "last hand, per coin"}));
+
     // Five coins: now the royal draw is best.
     EXPECT_EQ(device.taken[10].key, "3");
     EXPECT_TRUE(shows(panelAt(10), {"HIGH POKER  5 COINS", "EV per coin bet", "BEST HOLD   21.1915",
