@@ -1,8 +1,10 @@
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "coach/coach.hpp"
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
 #include "screen/linux/command_line.hpp"
@@ -20,8 +22,15 @@ int main(int argc, char** argv) {
     try {
         auto device = openTerminalDevice();
         TextScreen screen(*device);
+        GameState game;
+        std::optional<Coach> coach;
+        if (command.coach) {
+            coach.emplace(*device);
+            screen.setBeforePresent([&] { coach->refresh(game); });
+        }
         try {
-            runGame(screen);
+            startGame(game, screen);
+            runMainCycle(game, screen, coach ? &*coach : nullptr);
         } catch (const ProgramEnded&) {
             return 0;
         }

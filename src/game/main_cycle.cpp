@@ -3,6 +3,7 @@
 #include "cards/deck.hpp"
 #include "cards/evaluate.hpp"
 #include "cards/settlement.hpp"
+#include "game/hand_observer.hpp"
 #include "input/betting.hpp"
 #include "input/hold_draw.hpp"
 #include "pacing/pacing.hpp"
@@ -25,7 +26,7 @@ void startGame(GameState& game, TextScreen& screen) {
     drawTableScreen(game, screen);
 }
 
-void runMainCycle(GameState& game, TextScreen& screen) {
+void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer) {
     // One loop for every hand: the restarts of the betting phase go back to
     // its top instead of calling in again, so a long session never nests.
     for (;;) {
@@ -40,7 +41,13 @@ void runMainCycle(GameState& game, TextScreen& screen) {
             continue;
         }
         revealCards(game, screen);
+        if (observer != nullptr) {
+            observer->holdPhaseBegins(game);
+        }
         runHoldAndDraw(game, screen);
+        if (observer != nullptr) {
+            observer->handDrawn(game);
+        }
         evaluateHand(game);
         settleHand(game, screen);
     }

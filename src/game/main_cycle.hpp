@@ -2,11 +2,15 @@
 
 #include "game/game_state.hpp"
 
+class HandObserver;
 class TextScreen;
 
 // Start-up up to the table screen.
 void startGame(GameState& game, TextScreen& screen);
 // One hand after another, for ever; the program ends inside the prompts.
-[[noreturn]] void runMainCycle(GameState& game, TextScreen& screen);
+// An observer, when given, is told when each hand's hold phase begins and
+// when its draw is done.
+[[noreturn]] void runMainCycle(GameState& game, TextScreen& screen,
+                               HandObserver* observer = nullptr);
 // Start-up, then the cycle.
 [[noreturn]] void runGame(TextScreen& screen);

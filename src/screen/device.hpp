@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The one seam between the game and the machine. Everything above it is the
 // same code in tests and in the real program; below it are the terminal, the
@@ -65,6 +66,13 @@ class Device {
     // A test may hand out the shuffle's random fractions itself, so that a
     // scenario deals the cards it needs. The real device never does.
     virtual std::optional<double> scriptedFraction() { return std::nullopt; }
+
+    // The coach's panel beside the grid: short lines of UTF-8 text, top to
+    // bottom, each at most a few tens of display columns, replacing the lines
+    // sent before. Sent only when they change, and always followed by a
+    // present(): a device may keep them until then and show both together.
+    // A device without room for a panel shows nothing; that is the default.
+    virtual void showPanel(const std::vector<std::string>& /*lines*/) {}
 
     // Called once by closeTextScreen: give the display back as it was.
     virtual void restore() = 0;

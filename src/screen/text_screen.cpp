@@ -143,6 +143,9 @@ void TextScreen::waitForClockChange(const std::string& reading) {
 }
 
 void TextScreen::presentShownPage() {
+    if (beforePresent_) {
+        beforePresent_();
+    }
     device_.present(video_.page(video_.shownPage()));
 }
 

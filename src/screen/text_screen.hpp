@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "screen/device.hpp"
 #include "screen/money.hpp"
@@ -68,6 +70,11 @@ class TextScreen {
     void idle(std::int64_t delayUnits);
     void waitForClockChange(const std::string& reading);
 
+    // Called each time, just before the shown page goes to the Device: the
+    // moment something beside the game (the coach) can bring its own view up
+    // to date with the record, as the player sees the page.
+    void setBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
+
     const VideoMemory& video() const { return video_; }
     const RandomGenerator& generator() const { return random_; }
 
@@ -80,4 +87,5 @@ class TextScreen {
     SoundQueue sound_;
     TuneSettings tune_;
     RandomGenerator random_;
+    std::function<void()> beforePresent_;
 };

@@ -16,6 +16,9 @@ TEST(CommandLine, OnlyHelpAndVersionAreKnown) {
         {{}, Action::play, 0},
         {{"--help"}, Action::help, 0},
         {{"--version"}, Action::version, 0},
+        {{"--coach"}, Action::play, 0},
+        {{"--coach", "--coach"}, Action::usageError, 2},
+        {{"--coach", "--help"}, Action::usageError, 2},
         {{"-h"}, Action::usageError, 2},
         {{"--help", "--version"}, Action::usageError, 2},
         {{"lowball"}, Action::usageError, 2},
@@ -26,6 +29,8 @@ TEST(CommandLine, OnlyHelpAndVersionAreKnown) {
         EXPECT_EQ(got.action, c.action) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(got.exitCode, c.exitCode) << ::testing::PrintToString(c.arguments);
     }
+    EXPECT_TRUE(parseCommandLine({"--coach"}).coach);
+    EXPECT_FALSE(parseCommandLine({}).coach);
 }
 
 TEST(CommandLine, TextsSayWhatToDo) {
@@ -34,6 +39,10 @@ TEST(CommandLine, TextsSayWhatToDo) {
     const CommandLine bad = parseCommandLine({"--colour"});
     EXPECT_NE(bad.text.find("'--colour'"), std::string::npos);
     EXPECT_NE(bad.text.find("usage:"), std::string::npos);
+    EXPECT_NE(parseCommandLine({"--help"}).text.find("--coach"), std::string::npos);
+    // Of two known arguments, the second is the one too many.
+    EXPECT_NE(parseCommandLine({"--coach", "--help"}).text.find("'--help'"), std::string::npos);
+    EXPECT_NE(parseCommandLine({"--coach", "-x"}).text.find("'-x'"), std::string::npos);
 }
 
 }  // namespace

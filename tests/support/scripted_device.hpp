@@ -51,6 +51,7 @@ class ScriptedDevice : public Device {
     std::vector<Sleep> sleeps;
     int frames = 0;
     PageBytes lastFrame{};
+    std::vector<std::vector<std::string>> panels;  // every panel sent, in order
     int silences = 0;
     int restores = 0;
     int keysRead = 0;
@@ -69,6 +70,7 @@ class ScriptedDevice : public Device {
     void sound(int hz, int units) override;
     void silence() override;
     std::optional<double> scriptedFraction() override;
+    void showPanel(const std::vector<std::string>& lines) override { panels.push_back(lines); }
     void restore() override { ++restores; }
 
   private:

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const usage = "usage: drawpoker [--help | --version]\n";
+const char* const usage = "usage: drawpoker [--coach | --help | --version]\n";
 
 }  // namespace
 
@@ -15,12 +15,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
         return result;
     }
+    if (arguments.size() == 1 && arguments[0] == "--coach") {
+        result.coach = true;
+        return result;
+    }
     if (arguments.size() == 1 && arguments[0] == "--help") {
         result.action = CommandLine::Action::help;
         result.text = std::string(usage) +
                       "Video draw poker in the terminal: bet one to five coins, draw once,\n"
-                      "and the hand is paid from the table. The game takes no options;\n"
-                      "press F10 in the game for its keys, or see drawpoker(6).\n";
+                      "and the hand is paid from the table. Press F10 in the game for its\n"
+                      "keys, or see drawpoker(6).\n"
+                      "\n"
+                      "  --coach    show the best hold of every hand and its odds beside\n"
+                      "             the table (in a terminal of 80 columns or more)\n";
         return result;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {
@@ -28,8 +35,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         result.text = std::string("drawpoker ") + DRAWPOKER_VERSION + "\n";
         return result;
     }
+    // Name the first argument the game does not know; when each is known on
+    // its own, the second is the one too many.
+    std::string unexpected = arguments.size() > 1 ? arguments[1] : arguments[0];
+    for (const std::string& argument : arguments) {
+        if (argument != "--coach" && argument != "--help" && argument != "--version") {
+            unexpected = argument;
+            break;
+        }
+    }
     result.action = CommandLine::Action::usageError;
-    result.text = "drawpoker: unexpected argument '" + arguments[0] + "'\n" + usage;
+    result.text = "drawpoker: unexpected argument '" + unexpected + "'\n" + usage;
     result.exitCode = 2;
     return result;
 }

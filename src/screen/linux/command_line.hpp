@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-// The game takes no options; only --help and --version answer and leave.
+// The game's one option, --coach, shows the best hold beside the table;
+// --help and --version answer and leave.
 struct CommandLine {
     enum class Action { play, help, version, usageError };
     Action action = Action::play;
+    bool coach = false;
     std::string text;  // what to print: to stdout, or stderr for a usage error
     int exitCode = 0;
 };

@@ -19,7 +19,8 @@ bool canSetColours(const terminfo::Capabilities& c) {
 
 Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8)
     : writer_(capabilities),
-      depth_(colourDepthFor(capabilities.colours, canSetColours(capabilities))) {
+      depth_(colourDepthFor(capabilities.colours, canSetColours(capabilities))),
+      utf8_(utf8) {
     for (int code = 0; code < 256; ++code) {
         const auto byte = static_cast<std::uint8_t>(code);
         TerminalCell& cell = glyphs_[byte];
@@ -44,13 +45,20 @@ void Presenter::resize(int lines, int columns) {
     columns_ = columns;
     writer_.resize(lines, columns);
     layout_ = layoutFor(lines, columns);
+    panel_ = panelAreaFor(layout_, columns);
     repaintAll();
 }
 
 void Presenter::repaintAll() {
     everything_ = true;
     noticeShown_ = false;
+    panelDue_ = !panelLines_.empty();
     writer_.forget();
+}
+
+void Presenter::showPanel(const std::vector<std::string>& lines) {
+    panelLines_ = lines;
+    panelDue_ = true;
 }
 
 void Presenter::draw(const PageBytes& page) {
@@ -65,6 +73,8 @@ void Presenter::draw(const PageBytes& page) {
         everything_ = true;
     } else if (everything_) {
         writer_.clear();
+        panelShown_.assign(static_cast<std::size_t>(panel_.rows),
+                           std::vector<std::string>(static_cast<std::size_t>(panel_.width), " "));
         for (int row = 1; row <= layout_.rows; ++row) {
             drawRun(row, 1, gridColumns, page);
         }
@@ -74,6 +84,10 @@ void Presenter::draw(const PageBytes& page) {
         for (const ChangedRun& run : changedRuns(shown_, page, layout_.rows)) {
             drawRun(run.row, run.column, run.length, page);
         }
+    }
+    if (layout_.fits && panelDue_) {
+        drawPanel();
+        panelDue_ = false;
     }
     shown_ = page;
 }
@@ -87,4 +101,39 @@ void Presenter::drawRun(int row, int column, int length, const PageBytes& page) 
         cells[i].style = styles_[page[at + 1]];
     }
     writer_.put(layout_.top + row - 1, layout_.left + column - 1, std::span(cells.data(), count));
+}
+
+void Presenter::drawPanel() {
+    if (!panel_.shown) {
+        return;
+    }
+    panelShown_.resize(static_cast<std::size_t>(panel_.rows));
+    for (std::size_t i = 0; i < panelShown_.size(); ++i) {
+        const std::string_view line =
+            i < panelLines_.size() ? std::string_view(panelLines_[i]) : std::string_view();
+        std::vector<std::string> row = panelRow(line, panel_.width, utf8_);
+        std::vector<std::string>& shown = panelShown_[i];
+        shown.resize(row.size());
+        // Only the stretch from the first to the last changed cell goes out.
+        std::size_t first = 0;
+        while (first < row.size() && row[first] == shown[first]) {
+            ++first;
+        }
+        std::size_t end = row.size();
+        while (end > first && row[end - 1] == shown[end - 1]) {
+            --end;
+        }
+        if (first == end) {
+            continue;
+        }
+        // In the terminal's own colours: the panel is not part of the table.
+        std::vector<TerminalCell> cells(end - first);
+        for (std::size_t c = first; c < end; ++c) {
+            TerminalCell& cell = cells[c - first];
+            cell.length =
+                static_cast<std::uint8_t>(row[c].copy(cell.bytes.data(), cell.bytes.size()));
+        }
+        writer_.put(panel_.top + static_cast<int>(i), panel_.left + static_cast<int>(first), cells);
+        shown = std::move(row);
+    }
 }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "screen/device.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/geometry.hpp"
+#include "screen/linux/panel_layout.hpp"
 #include "screen/linux/terminal_writer.hpp"
 #include "screen/linux/terminfo.hpp"
 
@@ -26,6 +28,11 @@ class Presenter {
     // terminal is too small, the notice saying what size is needed.
     void draw(const PageBytes& page);
 
+    // The coach's lines, drawn beside the grid from the next draw on where
+    // the terminal is wide enough; only rows that changed are written.
+    void showPanel(const std::vector<std::string>& lines);
+    const PanelArea& panelArea() const { return panel_; }
+
     // The terminal's contents are unknown (after a suspension): the next
     // draw clears and paints every cell.
     void repaintAll();
@@ -35,6 +42,7 @@ class Presenter {
 
   private:
     void drawRun(int row, int column, int length, const PageBytes& page);
+    void drawPanel();
 
     TerminalWriter writer_;
     ColourDepth depth_;
@@ -47,4 +55,9 @@ class Presenter {
     PageBytes shown_{};
     bool everything_ = true;
     bool noticeShown_ = false;
+    bool utf8_;
+    PanelArea panel_;
+    std::vector<std::string> panelLines_;
+    std::vector<std::vector<std::string>> panelShown_;  // by row, as last written
+    bool panelDue_ = false;  // lines or terminal changed since the panel was drawn
 };

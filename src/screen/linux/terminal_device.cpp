@@ -10,6 +10,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "screen/keys.hpp"
 #include "screen/linux/audio/tone_output.hpp"
@@ -51,6 +52,8 @@ class TerminalDevice : public Device {
     ~TerminalDevice() override;
 
     void present(const PageBytes& page) override;
+    // Kept for the present() that always follows, so both go out in one write.
+    void showPanel(const std::vector<std::string>& lines) override { presenter_.showPanel(lines); }
     std::string readKey(bool wait) override;
     Instant now() override;
     void sleepUntil(Instant when, SleepReason why) override;

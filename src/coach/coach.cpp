@@ -1,0 +1,59 @@
+#include "coach/coach.hpp"
+
+#include <cstdint>
+#include <utility>
+
+Coach::Coach(Device& device) : device_(device) {
+    drawCounts(PlayMode::high);
+    drawCounts(PlayMode::lowball);
+}
+
+void Coach::holdPhaseBegins(const GameState& game) {
+    CoachedHand hand;
+    hand.mode = playModeOf(game);
+    hand.coins = game.coinsBet;
+    hand.cards = game.handCards;
+    hand.odds = analyseHand(game.handCards, hand.mode, hand.coins);
+    hand.held = keepMaskOf(game.discardFlags);
+    hand_ = hand;
+    handNumber_ = game.handsDealt;
+}
+
+void Coach::handDrawn(const GameState& game) {
+    if (!hand_ || hand_->drawn) {
+        return;
+    }
+    hand_->held = keepMaskOf(game.discardFlags);
+    hand_->drawn = true;
+    // What the final hand pays, by the odds' own scoring of the mode.
+    const HandCategory category = drawCounts(hand_->mode).scoring().category(game.handCards);
+    const std::int64_t won =
+        std::int64_t{paysFor(hand_->mode, hand_->coins)[static_cast<std::size_t>(category)]} *
+        hand_->coins;
+    session_.record(hand_->coins, won, oddsOfHold(hand_->odds, hand_->held).ev);
+}
+
+void Coach::refresh(const GameState& game) {
+    std::vector<std::string> now = lines(game);
+    if (anySent_ && now == sent_) {
+        return;
+    }
+    device_.showPanel(now);
+    sent_ = std::move(now);
+    anySent_ = true;
+}
+
+std::vector<std::string> Coach::lines(const GameState& game) const {
+    std::optional<CoachedHand> shown = hand_;
+    if (shown && !shown->drawn) {
+        shown->held = keepMaskOf(game.discardFlags);
+    }
+    if (shown) {
+        shown->past = game.handsDealt != handNumber_;
+    }
+    return panelLines(shown, session_, playModeOf(game), game.coinsBet);
+}
+
+PlayMode playModeOf(const GameState& game) {
+    return game.highPoker ? PlayMode::high : PlayMode::lowball;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coach/panel.hpp"
+#include "coach/session.hpp"
+#include "game/hand_observer.hpp"
+#include "screen/device.hpp"
+
+// The coach: follows the hands through the cycle's two notices, works out
+// the value of every hold when the cards are dealt, and keeps its panel on
+// the Device up to date. It reads the record and never writes it.
+//
+//   Coach coach(device);
+//   screen.setBeforePresent([&] { coach.refresh(game); });
+//   runMainCycle(game, screen, &coach);
+class Coach : public HandObserver {
+  public:
+    // Builds the draw tables of both modes at once (some tens of ms), so
+    // that no hand waits for them later.
+    explicit Coach(Device& device);
+
+    void holdPhaseBegins(const GameState& game) override;
+    void handDrawn(const GameState& game) override;
+
+    // The panel as the record stands: the current marks, the table's mode
+    // and coins. Sent to the Device only when a line has changed.
+    void refresh(const GameState& game);
+
+    std::vector<std::string> lines(const GameState& game) const;
+    const Session& session() const { return session_; }
+
+  private:
+    Device& device_;
+    std::optional<CoachedHand> hand_;
+    std::int64_t handNumber_ = 0;  // the game's count when that hand was dealt
+    Session session_;
+    std::vector<std::string> sent_;
+    bool anySent_ = false;
+};
+
+// The game's mode as the odds name it.
+PlayMode playModeOf(const GameState& game);

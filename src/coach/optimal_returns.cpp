@@ -1,0 +1,15 @@
+#include "coach/optimal_returns.hpp"
+
+#include <stdexcept>
+
+Fraction optimalReturn(PlayMode mode, int coins) {
+    if (coins < 1 || coins > 5) {
+        throw std::invalid_argument("coins bet must be 1 to 5");
+    }
+    if (mode == PlayMode::lowball) {
+        // Lowball has no bonus: every bet pays alike per coin.
+        return {1643172830059, 830551271550};
+    }
+    // The royal flush's bonus on five coins.
+    return coins == 5 ? Fraction(42891003899, 38630291700) : Fraction(10616925908, 9657572925);
+}

@@ -1,0 +1,110 @@
+#include "coach/panel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "support/hand_text.hpp"
+
+namespace {
+
+CoachedHand coached(const std::array<Card, 5>& cards, PlayMode mode, int coins, unsigned held,
+                    bool drawn) {
+    CoachedHand hand;
+    hand.mode = mode;
+    hand.coins = coins;
+    hand.cards = cards;
+    hand.odds = analyseHand(cards, mode, coins);
+    hand.held = held;
+    hand.drawn = drawn;
+    return hand;
+}
+
+std::string shown(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) {
+        all += "|" + line + "|\n";
+    }
+    return all;
+}
+
+void expectFits(const std::vector<std::string>& lines) {
+    EXPECT_LE(static_cast<int>(lines.size()), panelHeight) << shown(lines);
+    for (const std::string& line : lines) {
+        EXPECT_LE(displayWidth(line), panelWidth) << shown(lines);
+    }
+}
+
+// The widest things a panel can say: four tens (the longest cards to
+// name), a royal thrown away on five coins (the largest loss), a pat
+// royal (the largest value), nothing at all to keep.
+TEST(Panel, TheLongestHandsStillFitBesideTheGrid) {
+    Session session;
+    for (int i = 0; i < 9999; ++i) {
+        session.record(5, 4000, Fraction(800, 1));
+    }
+    for (const char* cards :
+         {"TH TD TC TS KH", "TS JS QS KS AS", "2H 7D 9C JS KH", "AH 2D 3C 4S 6H"}) {
+        for (PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
+            for (int coins : {1, 5}) {
+                for (unsigned held : {0U, 31U, 15U}) {
+                    for (bool drawn : {false, true}) {
+                        SCOPED_TRACE(cards);
+                        expectFits(panelLines(coached(hand(cards), mode, coins, held, drawn),
+                                              session, mode, coins));
+                    }
+                }
+            }
+        }
+    }
+    expectFits(panelLines(std::nullopt, session, PlayMode::high, 5));
+}
+
+TEST(Panel, AnyDealtHandFits) {
+    std::mt19937 random(20261220U);
+    const Session session;
+    for (int n = 0; n < 2000; ++n) {
+        std::array<Card, 52> deck{};
+        for (Card c = 0; c < 52; ++c) {
+            deck[static_cast<std::size_t>(c)] = c;
+        }
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::array<Card, 5> cards{};
+        std::copy_n(deck.begin(), 5, cards.begin());
+        const PlayMode mode = n % 2 == 0 ? PlayMode::high : PlayMode::lowball;
+        const int coins = n % 3 == 0 ? 5 : 1;
+        const auto lines = panelLines(coached(cards, mode, coins, random() % 32, n % 4 == 0),
+                                      session, mode, coins);
+        expectFits(lines);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(Panel, BeforeTheFirstHandItExplainsItselfAndTheTable) {
+    const auto lines = panelLines(std::nullopt, Session{}, PlayMode::lowball, 5);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "LOWBALL     5 COINS");
+    const std::string all = shown(lines);
+    EXPECT_NE(all.find("|SESSION     0 HANDS|"), std::string::npos) << all;
+    EXPECT_NE(all.find("|actual            -|"), std::string::npos) << all;
+    EXPECT_NE(all.find("|best play    1.9784|"), std::string::npos) << all;
+}
+
+TEST(Panel, ATieWithTheBestHoldIsTheBest) {
+    // Four tens pay 50 a coin whether the king is kept or drawn to.
+    const std::array<Card, 5> tens = hand("TH TD TC TS KH");
+    const CoachedHand pat = coached(tens, PlayMode::high, 1, 31, true);
+    ASSERT_EQ(pat.odds[0].keep, 31U);
+    const std::string keptFour =
+        shown(panelLines(coached(tens, PlayMode::high, 1, 15, true), Session{}, PlayMode::high, 1));
+    EXPECT_NE(keptFour.find("|your hold was best|"), std::string::npos) << keptFour;
+    // Keeping three of them is not.
+    const std::string keptThree =
+        shown(panelLines(coached(tens, PlayMode::high, 1, 7, true), Session{}, PlayMode::high, 1));
+    EXPECT_NE(keptThree.find("|gave up on average:|"), std::string::npos) << keptThree;
+}
+
+}  // namespace

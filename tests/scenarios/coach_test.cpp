@@ -1,0 +1,179 @@
+// The coach through the real cycle of hands on the scripted Device: chosen
+// deals whose best hold is worked out by hand, the panel as the player saw
+// it at each key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "coach/coach.hpp"
+#include "game/main_cycle.hpp"
+#include "screen/keys.hpp"
+#include "screen/text_screen.hpp"
+#include "support/hand_text.hpp"
+#include "support/scripted_device.hpp"
+
+namespace {
+
+const std::string F4 = keys::function(4);
+
+// Notes, for every key the game takes, the panel that stood beside the
+// page at that moment.
+struct PanelWatch : ScriptedDevice {
+    struct KeyTaken {
+        std::string key;
+        std::vector<std::string> panel;
+    };
+    std::vector<KeyTaken> taken;
+
+    std::string readKey(bool wait) override {
+        std::string key = ScriptedDevice::readKey(wait);
+        if (!key.empty()) {
+            taken.push_back({key, panels.empty() ? std::vector<std::string>{} : panels.back()});
+        }
+        return key;
+    }
+};
+
+class CoachedGame : public ::testing::Test {
+  protected:
+    PanelWatch device;
+    TextScreen screen{device};
+    GameState game;
+    Coach coach{device};
+
+    void SetUp() override {
+        device.setTimeOfDay(10, 7, 5);
+        screen.setBeforePresent([this] { coach.refresh(game); });
+    }
+
+    void deal(const char* cards) {
+        for (Card c : cardsFromText(cards)) {
+            device.pushFraction(ScriptedDevice::fractionFor(c));
+        }
+    }
+    void play() {
+        EXPECT_THROW(
+            {
+                startGame(game, screen);
+                runMainCycle(game, screen, &coach);
+            },
+            ScriptExhausted);
+    }
+    // The panel when the game took its n-th key (0-based).
+    const std::vector<std::string>& panelAt(std::size_t n) const {
+        return device.taken.at(n).panel;
+    }
+};
+
+// Whether `lines` hold `expected` as consecutive lines.
+::testing::AssertionResult shows(const std::vector<std::string>& lines,
+                                 const std::vector<std::string>& expected) {
+    if (std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end()) {
+        return ::testing::AssertionSuccess();
+    }
+    std::string all;
+    for (const std::string& line : lines) {
+        all += "  |" + line + "|\n";
+    }
+    return ::testing::AssertionFailure() << "panel:\n" << all;
+}
+
+// Four to the royal flush in spades around a made flush. On one coin the
+// flush is worth more than the draw (446/47 coins), on five the bonus makes
+// the draw (996/47) the play: 1 in 47 for the royal, 1 for the straight
+// flush, 6 more spades for a flush, 3 aces and 3 nines for a straight.
+TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
+    deal("TS JS 3S QS KS");
+    deal("2H");
+    deal("TS JS 3S QS KS");
+    deal("AS");
+    device.pushKeys({keys::enter});                    // the help screen
+    device.pushKeys({keys::enter, "3", keys::enter});  // one coin: the 3 thrown
+    device.pushKeys({"x"});                            // the end-of-hand prompt
+    device.pushKeys({"S", "B", "B", "B", "B"});        // sound off, five coins: dealt
+    device.pushKeys({"3", keys::enter});               // the 3 thrown again: a royal
+    play();
+
+    ASSERT_EQ(device.taken.size(), 12u);
+    // One coin, as dealt: every card held, which is the best hold.
+    EXPECT_EQ(device.taken[2].key, "3");
+    EXPECT_TRUE(shows(panelAt(2), {"HIGH POKER   1 COIN", "EV per coin bet", "BEST HOLD   11.0000",
+                                   "stand pat:", "10♠ J♠ 3♠ Q♠ K♠", "YOUR HOLD   11.0000",
+                                   "stand pat:", "10♠ J♠ 3♠ Q♠ K♠"}));
+    // The 3 marked: the player's value follows the marks.
+    EXPECT_TRUE(shows(panelAt(3), {"YOUR HOLD    9.4894", "keep 1 2 4 5:", "10♠ J♠ Q♠ K♠"}));
+    EXPECT_TRUE(shows(panelAt(3), {"TOP FIVE", "stand pat   11.0000", "10♠J♠Q♠K♠    9.4894"}));
+    // After the draw: (11 - 446/47) coins given up on one coin.
+    EXPECT_EQ(device.taken[4].key, "x");
+    EXPECT_TRUE(shows(panelAt(4), {"gave up on average:", "1.5106 coins"}));
+    EXPECT_TRUE(
+        shows(panelAt(4), {"SESSION      1 HAND", "coins bet         1", "coins won         0"}));
+
+    // The next hand's betting: the last one still stands, named so.
+    EXPECT_EQ(device.taken[5].key, "S");
+    EXPECT_TRUE(shows(panelAt(5), {"HIGH POKER   1 COIN", "last hand, per coin"}));
+
+    // Five coins: now the royal draw is best.
+    EXPECT_EQ(device.taken[10].key, "3");
+    EXPECT_TRUE(shows(panelAt(10), {"HIGH POKER  5 COINS", "EV per coin bet", "BEST HOLD   21.1915",
+                                    "keep 1 2 4 5:", "10♠ J♠ Q♠ K♠", "YOUR HOLD   11.0000"}));
+    EXPECT_TRUE(shows(panelAt(10), {"TOP FIVE", "10♠J♠Q♠K♠   21.1915", "stand pat   11.0000"}));
+
+    // The royal came: 4000 coins. Best play; over the two hands 6 coins bet
+    // and the holds worth (446 + 5 x 996) / 47 coins, 19.2411 a coin.
+    const std::vector<std::string>& last = device.panels.back();
+    EXPECT_TRUE(shows(last, {"your hold was best"}));
+    EXPECT_TRUE(shows(last, {"SESSION     2 HANDS", "coins bet         6", "coins won      4000",
+                             "RETURN PER COIN", "actual     666.6667", "your holds  19.2411",
+                             "best play    1.1103"}));
+    EXPECT_EQ(game.purse, Money::dollars(10) - Money::cents(150) + Money::dollars(1000));
+}
+
+// Lowball: A 2 3 4 with a king. Keeping the four draws one of 47: a six for
+// 6-4-3-2-A in mixed suits (100 a coin, 4 of them), a seven for 7-4 (50, 4),
+// an eight for 8-4 (5, 4): 620/47.
+TEST_F(CoachedGame, LowballKeepsTheFourLowCards) {
+    deal("AH 2D 3C 4S KH");
+    deal("6C");
+    device.pushKeys({keys::enter, F4, keys::enter});  // lowball, then deal
+    device.pushKeys({"5", keys::enter});
+    play();
+
+    EXPECT_EQ(device.taken[3].key, "5");
+    EXPECT_TRUE(shows(panelAt(3), {"LOWBALL      1 COIN", "EV per coin bet", "BEST HOLD   13.1915",
+                                   "keep 1 2 3 4:", "A♥ 2♦ 3♣ 4♠"}));
+    EXPECT_TRUE(shows(panelAt(3), {"best play    1.9784"}));
+    const std::vector<std::string>& last = device.panels.back();
+    EXPECT_TRUE(
+        shows(last, {"YOUR HOLD   13.1915", "keep 1 2 3 4:", "A♥ 2♦ 3♣ 4♠", "your hold was best"}));
+    EXPECT_TRUE(shows(last, {"coins won       100"}));
+}
+
+TEST_F(CoachedGame, PanelIsSentOnlyWhenItChanges) {
+    deal("TS JS 3S QS KS");
+    deal("2H");
+    device.pushKeys({keys::enter, "B", keys::enter, "3", "3", "3", keys::enter, "x"});
+    play();
+
+    ASSERT_GE(device.panels.size(), 4u);
+    for (std::size_t i = 1; i < device.panels.size(); ++i) {
+        EXPECT_NE(device.panels[i], device.panels[i - 1]) << "panel " << i;
+    }
+    // Far fewer panels than pages: the slides and reveals change no line.
+    EXPECT_LT(device.panels.size() * 10, static_cast<std::size_t>(device.frames));
+}
+
+TEST(UncoachedGame, SendsNoPanel) {
+    ScriptedDevice device;
+    TextScreen screen(device);
+    for (Card c : cardsFromText("TS JS 3S QS KS 2H")) {
+        device.pushFraction(ScriptedDevice::fractionFor(c));
+    }
+    device.pushKeys({keys::enter, keys::enter, "3", keys::enter});
+    EXPECT_THROW(runGame(screen), ScriptExhausted);
+    EXPECT_TRUE(device.panels.empty());
+}
+
+}  // namespace
