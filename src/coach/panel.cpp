@@ -107,7 +107,10 @@ std::vector<std::string> panelLines(const std::optional<CoachedHand>& hand, cons
 }
 
 int displayWidth(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
+    // Every byte but a UTF-8 continuation byte starts a character.
+    int width = 0;
+    for (const char c : text) {
+        width += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return width;
 }
