@@ -14,8 +14,13 @@
 int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (command.action != CommandLine::Action::play) {
-        std::fputs(command.text.c_str(),
-                   command.action == CommandLine::Action::usageError ? stderr : stdout);
+        std::FILE* out = command.action == CommandLine::Action::usageError ? stderr : stdout;
+        std::fputs(command.text.c_str(), out);
+        // --help into a full disk or a closed pipe is a failure, not a success.
+        if (std::fflush(out) != 0 && out == stdout) {
+            std::perror("drawpoker: standard output");
+            return 1;
+        }
         return command.exitCode;
     }
     std::setlocale(LC_ALL, "");

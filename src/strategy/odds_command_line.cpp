@@ -67,7 +67,11 @@ std::optional<Card> cardFromWord(std::string_view word) {
     for (std::size_t s = 0; s < suitSymbols.size(); ++s) {
         const bool letter =
             suit.size() == 1 && std::tolower(static_cast<unsigned char>(suit[0])) == suitLetters[s];
-        if (letter || suit == suitSymbols[s]) {
+        // Phones type a suit symbol with the emoji variation selector after it.
+        const bool symbol =
+            suit.starts_with(suitSymbols[s]) && (suit.size() == suitSymbols[s].size() ||
+                                                 suit.substr(suitSymbols[s].size()) == "\uFE0F");
+        if (letter || symbol) {
             return static_cast<Card>(s * 13 + rank);
         }
     }
@@ -103,7 +107,9 @@ std::string readCoins(const std::vector<std::string>& arguments, std::size_t& i,
 std::string readCard(std::string_view word, std::vector<Card>& cards) {
     const std::optional<Card> card = cardFromWord(word);
     if (!card) {
-        return quoted(word) + " is not a card (a rank A 2-9 T J Q K and a suit h d c s)";
+        return quoted(word) +
+               " is not a card (a rank A 2-9 T J Q K or 10, and a suit h d c s or \u2665 \u2666 "
+               "\u2663 \u2660)";
     }
     if (std::find(cards.begin(), cards.end(), *card) != cards.end()) {
         return quoted(word) + " is given twice";

@@ -18,14 +18,25 @@ TEST(OddsCommandLine, ReadsCardsInEveryAcceptedSpelling) {
         const char* word;
         const char* card;
     } cases[] = {
-        {"Ah", "AH"},      {"AH", "AH"},      {"ah", "AH"},      {"Ts", "TS"},
-        {"10s", "TS"},     {"10S", "TS"},     {"2c", "2C"},      {"Kd", "KD"},
-        {"9\u2665", "9H"}, {"Q\u2666", "QD"}, {"J\u2663", "JC"}, {"A\u2660", "AS"},
+        {"Ah", "AH"},
+        {"AH", "AH"},
+        {"ah", "AH"},
+        {"Ts", "TS"},
+        {"10s", "TS"},
+        {"10S", "TS"},
+        {"2c", "2C"},
+        {"Kd", "KD"},
+        {"9\u2665", "9H"},
+        {"Q\u2666", "QD"},
+        {"J\u2663", "JC"},
+        {"A\u2660", "AS"},
+        {"A\u2665\uFE0F", "AH"},  // as a phone's keyboard types it
     };
     for (const auto& c : cases) {
         ASSERT_EQ(cardFromWord(c.word), cardsFromText(c.card)[0]) << c.word;
     }
-    for (const char* bad : {"", "A", "h", "1h", "11h", "Ax", "Ahh", "10", "100s", "A\u2661"}) {
+    for (const char* bad :
+         {"", "A", "h", "1h", "11h", "Ax", "Ahh", "10", "100s", "A\u2661", "A\uFE0F", "Ah\uFE0F"}) {
         EXPECT_FALSE(cardFromWord(bad)) << bad;
     }
     EXPECT_EQ(cardWord(cardsFromText("TS")[0]), "Ts");
