@@ -85,33 +85,25 @@ async function openGame(viewport = { width: 1280, height: 800 }) {
     return page;
 }
 
-function screenText(page) {
-    return page.$eval("#screen-text", (element) => element.textContent);
+function textOf(page, id) {
+    return page.$eval(`#${id}`, (element) => element.textContent);
 }
 
-async function waitForText(page, pattern, timeout = 10000) {
+// Until the element's text matches; the failure shows what it does show.
+async function waitForTextOf(page, id, what, pattern, timeout) {
     try {
         await page.waitForFunction(
-            (source, flags) => new RegExp(source, flags).test(document.getElementById("screen-text").textContent),
-            { timeout, polling: 20 }, pattern.source, pattern.flags);
+            (id, source, flags) => new RegExp(source, flags).test(document.getElementById(id).textContent),
+            { timeout, polling: 20 }, id, pattern.source, pattern.flags);
     } catch (error) {
-        throw new Error(`the screen never showed ${pattern}; it shows:\n${await screenText(page)}`);
+        throw new Error(`the ${what} never showed ${pattern}; it shows:\n${await textOf(page, id)}`);
     }
 }
 
-function panelText(page) {
-    return page.$eval("#coach", (element) => element.textContent);
-}
-
-async function waitForPanel(page, pattern, timeout = 10000) {
-    try {
-        await page.waitForFunction(
-            (source, flags) => new RegExp(source, flags).test(document.getElementById("coach").textContent),
-            { timeout, polling: 20 }, pattern.source, pattern.flags);
-    } catch (error) {
-        throw new Error(`the panel never showed ${pattern}; it shows:\n${await panelText(page)}`);
-    }
-}
+const screenText = (page) => textOf(page, "screen-text");
+const panelText = (page) => textOf(page, "coach");
+const waitForText = (page, pattern, timeout = 10000) => waitForTextOf(page, "screen-text", "screen", pattern, timeout);
+const waitForPanel = (page, pattern, timeout = 10000) => waitForTextOf(page, "coach", "panel", pattern, timeout);
 
 // Where the screen and the panel stand, and whether the panel is shown.
 function layout(page) {
