@@ -1,7 +1,8 @@
 // The browser build's size and speed, measured in the system's headless
 // Chromium: the whole site's bytes, the time from the start of loading to
-// the first screen, the main-thread time of one present, and what an idle
-// game costs while it waits for a key. Each figure is printed beside its
+// the first screen, how long after it the coach's panel has its lines (its
+// draw tables are built then), the main-thread time of one present, and what
+// an idle game costs while it waits for a key. Each figure is printed beside its
 // limit; the exit status is 1 when one is over.
 //
 //     node bench/web_bench.js build-web/site
@@ -17,7 +18,7 @@ if (!site || !fs.existsSync(path.join(site, "index.html"))) {
     process.exit(2);
 }
 
-const limits = { siteBytes: 600 * 1024, firstScreenMs: 1000, presentMs: 1, idleMsPerSecond: 5 };
+const limits = { siteBytes: 600 * 1024, firstScreenMs: 1000, coachReadyMs: 1000, presentMs: 1, idleMsPerSecond: 5 };
 const loads = 7;
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -37,15 +38,19 @@ async function untilText(page, pattern) {
 
 async function firstScreen(browser, url) {
     const times = [];
+    const coach = [];
     for (let i = 0; i < loads; i++) {
         const page = await browser.newPage();
         await page.setCacheEnabled(false);
         await page.goto(url);
         await untilText(page, "PRESS Any Key");
-        times.push(await page.evaluate(() => drawpokerPage.stats.firstScreenMs));
+        await page.waitForFunction(() => drawpokerPage.stats.firstPanelMs !== null, { timeout: 10000, polling: 10 });
+        const stats = await page.evaluate(() => drawpokerPage.stats);
+        times.push(stats.firstScreenMs);
+        coach.push(stats.firstPanelMs - stats.firstScreenMs);
         await page.close();
     }
-    return times;
+    return { times, coach };
 }
 
 // Main-thread time of the page's tasks, in milliseconds, per second of
@@ -101,8 +106,9 @@ function report(name, value, limit, unit) {
         }
         over = report("whole site", siteBytes() / 1024, limits.siteBytes / 1024, "kB") || over;
 
-        const times = await firstScreen(chromium.browser, url);
+        const { times, coach } = await firstScreen(chromium.browser, url);
         over = report(`first screen (median of ${loads} loads)`, median(times), limits.firstScreenMs, "ms") || over;
+        over = report("coach ready, after the first screen", median(coach), limits.coachReadyMs, "ms") || over;
 
         const page = await chromium.browser.newPage();
         await page.setViewport({ width: 1280, height: 800 });

@@ -1,5 +1,5 @@
 // The page around the machine: the canvas, the keys (keyboard and touch),
-// the sound, the waits and the offer of another game. The game itself runs
+// the sound, the waits, the coach's panel and the offer of another game. The game itself runs
 // in drawpoker.wasm and calls the functions of drawpokerPage; it asks for
 // the meaning of every key (the table lives in the game's C++).
 "use strict";
@@ -18,6 +18,7 @@ var drawpokerPage = (function () {
     var screenWidth = 360;
     var screenHeight = 400;
     var shownWidth = 720;
+    var screenRows = 25;
     // One sound unit's worth of fade at each edge keeps the tones from clicking.
     var fadeSeconds = 0.003;
     var volume = 0.12;
@@ -27,6 +28,10 @@ var drawpokerPage = (function () {
     var screenText = document.getElementById("screen-text");
     var playAgain = document.getElementById("play-again");
     var muteButton = document.getElementById("mute");
+    var stage = document.getElementById("stage");
+    var coachPanel = document.getElementById("coach");
+    var coachBox = document.getElementById("coach-on");
+    var coachToggle = document.getElementById("coach-toggle");
     var problemLine = document.getElementById("problem");
 
     var image = null;
@@ -38,16 +43,31 @@ var drawpokerPage = (function () {
     var audio = null;
     var tone = null;
     var muted = false;
+    var coached = false;
     var hop = new MessageChannel();
     var hopWaiters = [];
 
-    var stats = { presents: 0, totalMs: 0, maxMs: 0, firstScreenMs: null };
+    var stats = { presents: 0, totalMs: 0, maxMs: 0, firstScreenMs: null, firstPanelMs: null };
 
-    try {
-        muted = window.localStorage.getItem("drawpoker.muted") === "1";
-    } catch (e) {
-        muted = false;
+    // A browser that refuses storage plays with the defaults.
+    function remembered(name) {
+        try {
+            return window.localStorage.getItem(name) === "1";
+        } catch (e) {
+            return false;
+        }
     }
+
+    function remember(name, on) {
+        try {
+            window.localStorage.setItem(name, on ? "1" : "0");
+        } catch (e) {
+            // A page without storage just forgets the choice.
+        }
+    }
+
+    muted = remembered("drawpoker.muted");
+    coached = remembered("drawpoker.coach");
 
     context.fillStyle = "#000";
     context.fillRect(0, 0, screenWidth, screenHeight);
@@ -71,6 +91,15 @@ var drawpokerPage = (function () {
         screenText.textContent = text;
     }
 
+    // The coach's lines, always kept, shown while "Coach" is ticked. As
+    // text: the page never reads them as markup.
+    function setPanel(text) {
+        coachPanel.textContent = text;
+        if (stats.firstPanelMs === null && text !== "") {
+            stats.firstPanelMs = performance.now();
+        }
+    }
+
     function presented(milliseconds) {
         stats.presents += 1;
         stats.totalMs += milliseconds;
@@ -83,20 +112,35 @@ var drawpokerPage = (function () {
         context.fillStyle = "#000";
         context.fillRect(0, 0, screenWidth, screenHeight);
         screenText.textContent = "";
+        coachPanel.textContent = "";
     }
 
     // Whole device pixels a screen pixel where the window has room for
     // that; a narrow screen (a phone) gets the screen across its width.
-    function fit() {
-        var stage = document.getElementById("stage");
+    function screenWidthFor(roomWidth, roomHeight) {
         var ratio = window.devicePixelRatio || 1;
-        var roomWidth = stage.clientWidth;
-        var row = getComputedStyle(stage).flexDirection === "row";
-        Array.prototype.forEach.call(stage.children, function (child) {
-            if (child.id !== "screen-box" && row && !child.hidden) {
-                roomWidth -= child.getBoundingClientRect().width + 16;
-            }
-        });
+        var scale = Math.floor(Math.min(roomWidth * ratio / shownWidth, roomHeight * ratio / screenHeight));
+        if (scale >= 1 && roomWidth >= shownWidth) {
+            return shownWidth * scale / ratio;
+        }
+        return Math.max(Math.min(roomWidth, roomHeight * shownWidth / screenHeight), 160);
+    }
+
+    // Beside the screen, the coach's lines are as tall as the machine's rows.
+    function matchPanel(cssWidth) {
+        var row = cssWidth * screenHeight / shownWidth / screenRows;
+        coachPanel.style.fontSize = row * 0.875 + "px";
+        coachPanel.style.lineHeight = row + "px";
+    }
+
+    // The coach's panel goes beside the screen where both fit with the
+    // screen at whole pixels and at least its own size, taking the largest
+    // such size; otherwise below it, and the screen is sized as without it.
+    function fit() {
+        var ratio = window.devicePixelRatio || 1;
+        stage.classList.remove("panel-below");
+        coachPanel.style.fontSize = "";
+        coachPanel.style.lineHeight = "";
         var below = 0;
         ["controls", "touch-keys"].forEach(function (id) {
             var element = document.getElementById(id);
@@ -104,13 +148,29 @@ var drawpokerPage = (function () {
                 below += element.getBoundingClientRect().height + 8;
             }
         });
+        var roomWidth = stage.clientWidth;
         var roomHeight = window.innerHeight - below - 24;
-        var scale = Math.floor(Math.min(roomWidth * ratio / shownWidth, roomHeight * ratio / screenHeight));
-        var cssWidth;
-        if (scale >= 1 && roomWidth >= shownWidth) {
-            cssWidth = shownWidth * scale / ratio;
-        } else {
-            cssWidth = Math.max(Math.min(roomWidth, roomHeight * shownWidth / screenHeight), 160);
+        var cssWidth = screenWidthFor(roomWidth, roomHeight);
+        if (!coachPanel.hidden && getComputedStyle(stage).flexDirection === "row") {
+            var gap = parseFloat(getComputedStyle(stage).columnGap) || 0;
+            var beside = null;
+            for (var scale = Math.round(cssWidth * ratio / shownWidth); beside === null && scale >= 1; scale--) {
+                var width = shownWidth * scale / ratio;
+                if (width < shownWidth) {
+                    break;
+                }
+                matchPanel(width);
+                if (width + gap + coachPanel.getBoundingClientRect().width <= roomWidth) {
+                    beside = width;
+                }
+            }
+            if (beside === null) {
+                coachPanel.style.fontSize = "";
+                coachPanel.style.lineHeight = "";
+                stage.classList.add("panel-below");
+            } else {
+                cssWidth = beside;
+            }
         }
         canvas.style.width = cssWidth + "px";
         canvas.style.height = cssWidth * screenHeight / shownWidth + "px";
@@ -207,6 +267,22 @@ var drawpokerPage = (function () {
         }
     }
 
+    // Once the browser has drawn what was presented (a hidden tab draws
+    // nothing, so a timer stands in for the frame).
+    function afterFrame(wakeUp) {
+        var woken = false;
+        function wake() {
+            if (!woken) {
+                woken = true;
+                wakeUp();
+            }
+        }
+        requestAnimationFrame(function () {
+            setTimeout(wake, 0);
+        });
+        setTimeout(wake, 100);
+    }
+
     function timeOfDay() {
         var now = new Date();
         return now.getHours() * 1000000 + now.getMinutes() * 10000 + now.getSeconds() * 100 +
@@ -281,6 +357,12 @@ var drawpokerPage = (function () {
         muteButton.setAttribute("aria-pressed", muted ? "true" : "false");
     }
 
+    function showCoach() {
+        coachBox.checked = coached;
+        coachPanel.hidden = !coached;
+        fit();
+    }
+
     // --- the end, and another game ---------------------------------------
 
     function offerPlayAgain(wakeUp) {
@@ -319,12 +401,16 @@ var drawpokerPage = (function () {
         if (muted) {
             silence();
         }
-        try {
-            window.localStorage.setItem("drawpoker.muted", muted ? "1" : "0");
-        } catch (e) {
-            // A page without storage just forgets the choice.
-        }
+        remember("drawpoker.muted", muted);
         showMute();
+    });
+    // The game goes on as it was: nothing reaches it, and the keys go back
+    // to the screen.
+    coachBox.addEventListener("change", function () {
+        coached = coachBox.checked;
+        remember("drawpoker.coach", coached);
+        showCoach();
+        canvas.focus();
     });
     Array.prototype.forEach.call(document.querySelectorAll("#touch-keys button"), function (button) {
         // A tap must not take the focus away from the screen.
@@ -338,18 +424,20 @@ var drawpokerPage = (function () {
             }
         });
     });
-    [muteButton, playAgain].forEach(function (button) {
+    [muteButton, playAgain, coachToggle].forEach(function (button) {
         button.addEventListener("mousedown", function (event) {
             event.preventDefault();
         });
     });
     showMute();
-    fit();
+    showCoach();
     canvas.focus();
 
     return {
         present: present,
         setText: setText,
+        setPanel: setPanel,
+        afterFrame: afterFrame,
         presented: presented,
         clear: clear,
         takeKey: takeKey,
@@ -362,7 +450,7 @@ var drawpokerPage = (function () {
         ready: ready,
         problem: problem,
         stats: stats,
-        // For whatever changes the room around the screen (a side panel).
+        // For whatever changes the room around the screen.
         fit: fit,
     };
 })();

@@ -1,7 +1,8 @@
 // The browser build played in the system's headless Chromium: the help
 // screen, the table and its option keys, a hand dealt and drawn, the end and
-// another game, the touch keys on a phone, and the pixels of a card and of
-// the help box against golden PNGs (UPDATE_GOLDEN=1 rewrites them).
+// another game, the touch keys on a phone, the coach's panel, and the pixels
+// of a card and of the help box against golden PNGs (UPDATE_GOLDEN=1
+// rewrites them).
 //
 //     node tests/web/browser_test.js build-web/site
 "use strict";
@@ -84,17 +85,39 @@ async function openGame(viewport = { width: 1280, height: 800 }) {
     return page;
 }
 
-function screenText(page) {
-    return page.$eval("#screen-text", (element) => element.textContent);
+function textOf(page, id) {
+    return page.$eval(`#${id}`, (element) => element.textContent);
 }
 
-async function waitForText(page, pattern, timeout = 10000) {
+// Until the element's text matches; the failure shows what it does show.
+async function waitForTextOf(page, id, what, pattern, timeout) {
     try {
         await page.waitForFunction(
-            (source, flags) => new RegExp(source, flags).test(document.getElementById("screen-text").textContent),
-            { timeout, polling: 20 }, pattern.source, pattern.flags);
+            (id, source, flags) => new RegExp(source, flags).test(document.getElementById(id).textContent),
+            { timeout, polling: 20 }, id, pattern.source, pattern.flags);
     } catch (error) {
-        throw new Error(`the screen never showed ${pattern}; it shows:\n${await screenText(page)}`);
+        throw new Error(`the ${what} never showed ${pattern}; it shows:\n${await textOf(page, id)}`);
+    }
+}
+
+const screenText = (page) => textOf(page, "screen-text");
+const panelText = (page) => textOf(page, "coach");
+const waitForText = (page, pattern, timeout = 10000) => waitForTextOf(page, "screen-text", "screen", pattern, timeout);
+const waitForPanel = (page, pattern, timeout = 10000) => waitForTextOf(page, "coach", "panel", pattern, timeout);
+
+// Where the screen and the panel stand, and whether the panel is shown.
+function layout(page) {
+    return page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+        return { screen: box("screen"), coach: box("coach"), keys: box("touch-keys"),
+                 shown: !document.getElementById("coach").hidden };
+    });
+}
+
+// Ticks or clears "Coach" as a player would; the page remembers it.
+async function setCoach(page, on) {
+    if (await page.$eval("#coach-on", (box) => box.checked) !== on) {
+        await page.click("#coach-toggle");
     }
 }
 
@@ -301,6 +324,124 @@ describe("drawpoker in a browser", () => {
         await tap("N");
         await page.waitForFunction(() => !/QUIT\?/.test(document.getElementById("screen-text").textContent));
         assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    // The deal of the stopped clock is 9h Th 3c Jd 4d; drawpoker-odds gives
+    // 9h Th as the best hold at 0.364847 a coin and 9h Th Jd at 0.296947, so
+    // holding that gives up 0.067900 a coin.
+    test("the Coach checkbox: off at first, then the best hold and the value of the marks", async () => {
+        const page = await openGame();
+        assert.equal(await page.$eval("#coach-on", (box) => box.checked), false);
+        assert.equal((await layout(page)).shown, false);
+
+        await page.click("#coach-toggle");
+        assert.equal(await page.$eval("#coach-on", (box) => box.checked), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "screen", "the keys left the game");
+        await waitForPanel(page, /SESSION +0 HANDS/);
+        assert.match(await screenText(page), /PRESS Any Key To Start/);
+
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.keyboard.press("Enter");
+        await waitForPanel(page, /BEST HOLD/);
+        const dealt = (await panelText(page)).split("\n");
+        assert.deepEqual(dealt.slice(0, 8), [
+            "HIGH POKER   1 COIN", "EV per coin bet",
+            "BEST HOLD    0.3648", "keep 1 2:", "9♥ 10♥",
+            "YOUR HOLD    0.0000", "stand pat:", "9♥ 10♥ 3♣ J♦ 4♦",
+        ]);
+        await page.evaluate(() => window.testClock.run());
+        await page.keyboard.type("35");
+        await waitForPanel(page, /YOUR HOLD +0\.2969\nkeep 1 2 4:/);
+
+        // Space on the focused checkbox hides the panel and reaches only the
+        // page: the game would have sounded its wrong-key tone.
+        await page.evaluate(() => {
+            window.tones = 0;
+            const start = OscillatorNode.prototype.start;
+            OscillatorNode.prototype.start = function (...args) {
+                window.tones += 1;
+                return start.apply(this, args);
+            };
+        });
+        await page.focus("#coach-on");
+        await page.keyboard.press("Space");
+        assert.equal((await layout(page)).shown, false);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+        await page.click("#coach-toggle");
+        assert.match(await panelText(page), /YOUR HOLD +0\.2969/, "the hidden panel fell behind");
+        assert.match(await screenText(page), /HOLD +HOLD +DROP +HOLD +DROP/);
+        assert.equal(await page.evaluate(() => window.tones), 0, "the game heard the toggle");
+
+        await page.keyboard.press("Enter");
+        await waitForPanel(page, /gave up on average:\n0\.0679 coins/, 15000);
+        await waitForPanel(page, /SESSION +1 HAND\ncoins bet +1\n/);
+
+        // Another game has a coach of its own.
+        await waitForText(page, /ANY KEY TO PLAY AGAIN/, 15000);
+        await page.keyboard.press("Escape");
+        await waitForText(page, /QUIT\?/);
+        await page.keyboard.press("y");
+        await page.waitForSelector("#play-again:not([hidden])");
+        assert.equal(await panelText(page), "");
+        await page.keyboard.press("n");
+        await waitForText(page, /PRESS Any Key To Start/);
+        await waitForPanel(page, /SESSION +0 HANDS/);
+
+        await page.reload({ waitUntil: "load" });
+        await waitForText(page, /PRESS Any Key To Start/);
+        assert.equal(await page.$eval("#coach-on", (box) => box.checked), true, "the page forgot the coach");
+        assert.equal((await layout(page)).shown, true);
+        await waitForPanel(page, /SESSION +0 HANDS/);
+        await setCoach(page, false);  // leave it as found
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("the panel beside the screen on a laptop and below it on a phone", async () => {
+        const laptop = await openGame();
+        await setCoach(laptop, true);
+        const wide = await layout(laptop);
+        assert.equal(wide.screen.width, 720, "the screen left its whole pixels");
+        assert.ok(wide.coach.left >= wide.screen.right && wide.coach.right <= 1280,
+                  `the panel spans ${wide.coach.left}..${wide.coach.right} beside a screen ending at ${wide.screen.right}`);
+        assert.ok(wide.coach.top < wide.screen.bottom && wide.coach.bottom > wide.screen.top,
+                  "the panel is not beside the screen");
+
+        assert.deepEqual(laptop.problems, []);
+        await laptop.close();
+
+        const phone = await openGame({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        const narrow = await layout(phone);
+        assert.equal(narrow.shown, true, "the phone's page forgot the coach");
+        assert.ok(narrow.coach.top >= narrow.screen.bottom && narrow.coach.right <= 390,
+                  `the panel at ${narrow.coach.top} is not below the screen ending at ${narrow.screen.bottom}`);
+        assert.ok(narrow.keys.top >= narrow.coach.bottom && narrow.keys.bottom <= 844,
+                  `the touch keys span ${narrow.keys.top}..${narrow.keys.bottom} of 844`);
+        await phone.tap("#touch-keys button[data-key='13']");
+        await waitForText(phone, betting);
+        await setCoach(phone, false);  // leave it as found
+        assert.deepEqual(phone.problems, []);
+        await phone.close();
+    });
+
+    test("a browser that refuses storage still plays with the coach", async () => {
+        const page = await chromium.browser.newPage();
+        const problems = [];
+        page.on("pageerror", (error) => problems.push(error.message));
+        await page.evaluateOnNewDocument(() => {
+            Object.defineProperty(window, "localStorage", {
+                get() { throw new DOMException("storage is off", "SecurityError"); },
+            });
+        });
+        await page.goto(url, { waitUntil: "load" });
+        await waitForText(page, /PRESS Any Key To Start/);
+        assert.equal(await page.$eval("#coach-on", (box) => box.checked), false);
+        await page.click("#coach-toggle");
+        await waitForPanel(page, /SESSION +0 HANDS/);
+        await page.click("#mute");
+        assert.deepEqual(problems, []);
         await page.close();
     });
 

@@ -3,9 +3,12 @@
 #include <emscripten.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "screen/web/key_map.hpp"
 #include "screen/web/page_text.hpp"
@@ -18,6 +21,10 @@ EM_JS(void, pagePresent, (const std::uint8_t* pixels, int x, int y, int width, i
     drawpokerPage.present(pixels, x, y, width, height);
 });
 EM_JS(void, pageSetText, (const char* text), { drawpokerPage.setText(UTF8ToString(text)); });
+EM_JS(void, pageSetPanel, (const char* text), { drawpokerPage.setPanel(UTF8ToString(text)); });
+EM_JS(void, pageAfterFrame, (), {
+    Asyncify.handleSleep(function(wakeUp) { drawpokerPage.afterFrame(wakeUp); });
+});
 EM_JS(void, pagePresented, (double milliseconds), { drawpokerPage.presented(milliseconds); });
 EM_JS(int, pageTakeKey, (), { return drawpokerPage.takeKey(); });
 EM_JS(int, pageWaitKey, (), {
@@ -76,6 +83,8 @@ void BrowserDevice::present(const PageBytes& page) {
         return;
     }
     const double start = emscripten_get_now();
+    // The panel and the pixels change in the same turn of the page.
+    sendPanel();
     const DirtyRect dirty = painter_.paint(page);
     if (!dirty.empty()) {
         pagePresent(painter_.pixels(), dirty.x, dirty.y, dirty.width, dirty.height);
@@ -89,6 +98,14 @@ void BrowserDevice::present(const PageBytes& page) {
 }
 
 std::string BrowserDevice::readKey(bool wait) {
+    if (wait && keyWaitWork_) {
+        pageAfterFrame();
+        const std::function<void()> work = std::move(keyWaitWork_);
+        keyWaitWork_ = nullptr;
+        work();
+        // No present follows before the key comes.
+        sendPanel();
+    }
     return keyTextOf(wait ? pageWaitKey() : pageTakeKey());
 }
 
@@ -115,6 +132,28 @@ void BrowserDevice::silence() {
     pageSilence();
 }
 
+void BrowserDevice::showPanel(const std::vector<std::string>& lines) {
+    panelText_.clear();
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) {
+            panelText_ += '\n';
+        }
+        panelText_ += line;
+    }
+}
+
+void BrowserDevice::sendPanel() {
+    if (restored_ || panelText_ == shownPanel_) {
+        return;
+    }
+    shownPanel_ = panelText_;
+    pageSetPanel(shownPanel_.c_str());
+}
+
+void BrowserDevice::atNextKeyWait(std::function<void()> work) {
+    keyWaitWork_ = std::move(work);
+}
+
 void BrowserDevice::restore() {
     // The PC went back to the mode it started in, which wiped the screen.
     restored_ = true;
@@ -122,6 +161,8 @@ void BrowserDevice::restore() {
     pageClear();
     painter_.forget();
     shownText_.clear();
+    panelText_.clear();
+    shownPanel_.clear();
 }
 
 void BrowserDevice::offerPlayAgain() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "screen/device.hpp"
 #include "screen/web/canvas_painter.hpp"
@@ -20,14 +22,25 @@ class BrowserDevice : public Device {
     ClockReading timeOfDay() override;
     void sound(int hz, int units) override;
     void silence() override;
+    void showPanel(const std::vector<std::string>& lines) override;
     void restore() override;
+
+    // Work that keeps the page busy for a while (the coach's draw tables):
+    // done once, the next time the game waits for a key, after the page has
+    // had a frame to show the screen. Empty work cancels it.
+    void atNextKeyWait(std::function<void()> work);
 
     // Once the game has ended: offer "Play again" and wait until the
     // player takes it. The next game presents from a black screen.
     void offerPlayAgain();
 
   private:
+    void sendPanel();
+
     CanvasPainter painter_;
     std::string shownText_;
+    std::string panelText_;  // as last given, one line after another
+    std::string shownPanel_;
+    std::function<void()> keyWaitWork_;
     bool restored_ = false;
 };
