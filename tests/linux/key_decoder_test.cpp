@@ -247,12 +247,86 @@ TEST(KeyDecoder, LongStringsGiveNoKeysAtAll) {
     decoder.feed("b", now);
     EXPECT_EQ(drain(decoder, longAfter), Keys{"b"});
 
-    // A string that stops coming is over: what follows the pause is keys.
+    // An Esc that ends what has come of a string may be the player's, not
+    // ST's start: after the Esc wait the string is over and what follows is
+    // keys.
     KeyDecoder paused;
     paused.feed("\x1bPB", 0);
     paused.feed("B\x1b", 10 * ms);
     paused.feed("b", 10 * ms + KeyDecoder::escTimeout);
     EXPECT_EQ(drain(paused, longAfter), Keys{"b"});
+}
+
+TEST(KeyDecoder, RepliesSplitByAPauseStayWhole) {
+    // A reply cut where a slow link paused, longer than the Esc wait: its
+    // tail must not read as keys. Keys cut the same way read as they always
+    // did.
+    struct Split {
+        const char* what;
+        std::string head;
+        std::string tail;
+        Keys keys;
+    };
+    const std::vector<Split> splits = {
+        {"OSC colour reply", "\x1b]11;rgb:", "BB\ab", {"b"}},
+        {"OSC right after its introducer", "\x1b]", "11;rgb:0/0/0\x1b\\b", {"b"}},
+        {"DCS reply", "\x1bP1$r", "0m\x1b\\b", {"b"}},
+        {"SGR mouse report", "\x1b[<0;3;", "12Mb", {"b"}},
+        {"device attributes", "\x1b[?", "1;2cb", {"b"}},
+        {"X10 mouse report", "\x1b[M ", "!!b", {"b"}},
+        {"paste marker", "\x1b[200", "~b", {"b"}},
+        {"function key", "\x1b[1", "5~", {none, "5", "~"}},
+        {"Alt+[ and then keys", "\x1b[", "A", {ext(26), "A"}},
+        {"Alt+O and then keys", "\x1bO", "P", {ext(24), "P"}},
+    };
+    for (const Instant pause : {50 * ms, 300 * ms}) {
+        for (const auto& split : splits) {
+            KeyDecoder decoder;
+            decoder.feed(split.head, 0);
+            Keys out = drain(decoder, pause);
+            decoder.feed(split.tail, pause);
+            for (const auto& key : drain(decoder, longAfter)) {
+                out.push_back(key);
+            }
+            EXPECT_EQ(out, split.keys) << split.what << " paused " << pause / ms << " ms";
+        }
+    }
+}
+
+TEST(KeyDecoder, RepliesThatNeverEndGiveTheKeyboardBack) {
+    // Alt+] typed by itself comes out once the reply it might begin is
+    // given up.
+    KeyDecoder alt;
+    alt.feed("\x1b]", 0);
+    EXPECT_EQ(alt.deadline(), KeyDecoder::reportWait);
+    EXPECT_FALSE(alt.next(KeyDecoder::reportWait - 1));
+    EXPECT_EQ(drain(alt, KeyDecoder::reportWait), Keys{ext(27)});
+
+    // A string that never ends, and a player pressing a key every 100 ms:
+    // from the bound on, each pause is over and the keys are keys again.
+    KeyDecoder string;
+    string.feed("\x1b]11;rgb:", 0);
+    Keys out;
+    for (Instant at = 100 * ms; at <= 1500 * ms; at += 100 * ms) {
+        string.feed("b", at);
+        for (const auto& key : drain(string, at)) {
+            out.push_back(key);
+        }
+    }
+    EXPECT_EQ(out, Keys(1 + (1500 * ms - KeyDecoder::reportWait) / (100 * ms), "b"));
+
+    // A report cut off for good is no key; the bound counts from the start
+    // of each reply, not the first.
+    KeyDecoder report;
+    report.feed("\x1b[<0;3;", 0);
+    EXPECT_EQ(report.deadline(), KeyDecoder::reportWait);
+    report.feed("12M\x1b]11;", 900 * ms);
+    report.feed("BB\x07", 1500 * ms);
+    report.feed("\x1b[<0;3;", 2000 * ms);
+    EXPECT_EQ(drain(report, 2000 * ms + KeyDecoder::reportWait), Keys{});
+    EXPECT_FALSE(report.deadline());
+    report.feed("1", 4000 * ms);
+    EXPECT_EQ(drain(report, 4000 * ms), Keys{"1"});
 }
 
 TEST(KeyDecoder, AddedSequences) {

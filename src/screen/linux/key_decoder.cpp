@@ -123,9 +123,28 @@ bool opensString(unsigned b) {
     return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X';
 }
 
+// Unfinished bytes that no key goes on with, only a reply: a control
+// string, a CSI with a private marker, an X10 mouse report awaiting its three
+// bytes, a paste marker. Esc and an introducer alone count too, though they
+// may be Alt and a key: a reply cut right there would otherwise read as keys.
+bool onlyReport(std::string_view s) {
+    if (s.size() < 2 || byteAt(s, 0) != escByte) {
+        return false;
+    }
+    if (opensString(byteAt(s, 1))) {
+        return true;
+    }
+    if (s[1] != '[' || s.size() < 3) {
+        return false;
+    }
+    const unsigned third = byteAt(s, 2);
+    const std::string_view params = s.substr(2);
+    return third == 'M' || (third >= '<' && third <= '?') || params == "200" || params == "201";
+}
+
 // Bytes that went unfinished until the timeout: Esc alone was typed, Esc
-// and one key was Alt and that key; a string cut short is dropped, anything
-// else (a sequence, a character) is one ignored key.
+// and one key was Alt and that key; a string or report cut short is
+// dropped, anything else (a sequence, a character) is one ignored key.
 Parse cutShort(std::string_view s) {
     if (byteAt(s, 0) == escByte) {
         if (s.size() == 1) {
@@ -134,11 +153,8 @@ Parse cutShort(std::string_view s) {
         if (s.size() == 2) {
             return altPair(s);
         }
-        if (opensString(byteAt(s, 1))) {
-            return done(s.size(), dropped);
-        }
     }
-    return done(s.size(), ignored);
+    return done(s.size(), onlyReport(s) ? dropped : ignored);
 }
 
 enum class Modifier { none, shift, ctrl, alt };
@@ -709,9 +725,9 @@ Parse parseBuiltIn(std::string_view s) {
     return done(1, asciiKey(b));
 }
 
-Instant afterTimeout(Instant t) {
+Instant after(Instant t, Instant wait) {
     constexpr Instant latest = std::numeric_limits<Instant>::max();
-    return t > latest - KeyDecoder::escTimeout ? latest : t + KeyDecoder::escTimeout;
+    return t > latest - wait ? latest : t + wait;
 }
 
 }  // namespace
@@ -724,9 +740,13 @@ void KeyDecoder::feed(std::string_view bytes, Instant now) {
     if (bytes.empty()) {
         return;
     }
+    const bool fresh = pending_.empty() && swallow_ == Swallow::nothing;
     pending_.append(bytes);
     lastByteAt_ = now;
     decode(false);
+    if (fresh) {
+        heldSince_ = now;
+    }
 }
 
 std::optional<std::string> KeyDecoder::next(Instant now) {
@@ -746,7 +766,7 @@ std::optional<Instant> KeyDecoder::deadline() const {
     if (pending_.empty() || swallow_ != Swallow::nothing) {
         return std::nullopt;
     }
-    return afterTimeout(lastByteAt_);
+    return releaseAt();
 }
 
 void KeyDecoder::addSequence(std::string sequence, std::string key) {
@@ -761,11 +781,20 @@ void KeyDecoder::addSequence(std::string sequence, std::string key) {
 }
 
 bool KeyDecoder::timedOut(Instant now) const {
-    return (!pending_.empty() || swallow_ != Swallow::nothing) && now >= afterTimeout(lastByteAt_);
+    return (!pending_.empty() || swallow_ != Swallow::nothing) && now >= releaseAt();
+}
+
+Instant KeyDecoder::releaseAt() const {
+    const Instant quick = after(lastByteAt_, escTimeout);
+    // An Esc at the end may be ST's or a key's: only the quick wait.
+    const bool reply = (swallow_ != Swallow::nothing || onlyReport(pending_)) &&
+                       !(!pending_.empty() && byteAt(pending_, pending_.size() - 1) == escByte);
+    return reply ? std::max(quick, after(heldSince_, reportWait)) : quick;
 }
 
 void KeyDecoder::decode(bool timedOut) {
     std::size_t pos = 0;
+    bool ended = false;  // something held is over: what follows is newer
     while (pos < pending_.size()) {
         const std::string_view rest = std::string_view(pending_).substr(pos);
         if (swallow_ != Swallow::nothing) {
@@ -776,6 +805,7 @@ void KeyDecoder::decode(bool timedOut) {
                 break;
             }
             swallow_ = Swallow::nothing;
+            ended = true;
             continue;
         }
         Step s = step(rest, timedOut);
@@ -787,8 +817,15 @@ void KeyDecoder::decode(bool timedOut) {
             ready_.push_back(std::move(s.key));
         }
         swallow_ = s.then;
+        // A string or sequence swallowed from here on began with this step.
+        if (s.then == Swallow::nothing) {
+            ended = true;
+        }
     }
     pending_.erase(0, pos);
+    if (ended) {
+        heldSince_ = lastByteAt_;
+    }
     // Cut short: what is left of the string (an Esc that might have begun
     // its end) goes with it.
     if (timedOut && swallow_ != Swallow::nothing) {
