@@ -369,8 +369,9 @@ describe("drawpoker in a browser", () => {
         await page.keyboard.press("Space");
         assert.equal((await layout(page)).shown, false);
         assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+        // Ticked again, the coach takes up the hand on the table with its marks.
         await page.click("#coach-toggle");
-        assert.match(await panelText(page), /YOUR HOLD +0\.2969/, "the hidden panel fell behind");
+        await waitForPanel(page, /BEST HOLD +0\.3648\n(.*\n){2}YOUR HOLD +0\.2969/);
         assert.match(await screenText(page), /HOLD +HOLD +DROP +HOLD +DROP/);
         assert.equal(await page.evaluate(() => window.tones), 0, "the game heard the toggle");
 
