@@ -246,7 +246,7 @@ var drawpokerPage = (function () {
         var style = getComputedStyle(machine);
         var room = {
             width: machine.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
-            height: window.innerHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+            height: document.documentElement.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
         };
         clearPanelRow();
         var width = (touchScreen.matches ? fitTouch : fitDesk)(room, !coachPanel.hidden);
