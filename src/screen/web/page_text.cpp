@@ -32,7 +32,9 @@ const std::array<Utf8Glyph, 256>& utf8Glyphs() {
 std::string pageText(const PageBytes& page) {
     const std::array<Utf8Glyph, 256>& glyphs = utf8Glyphs();
     std::string text;
-    text.reserve(25 * (40 * 3 + 1));
+    // Every cell's character at its longest, and the line ends.
+    constexpr std::size_t longest = std::size_t{25} * (40 * 3 + 1);
+    text.reserve(longest);
     for (int row = 1; row <= 25; ++row) {
         std::size_t inkEnd = text.size();  // the line up to its last non-blank cell
         for (int column = 1; column <= 40; ++column) {
