@@ -128,7 +128,8 @@ var drawpokerPage = (function () {
     var touchScreen = window.matchMedia("(pointer: coarse), (max-width: 760px)");
     var layouts = ["desk", "upright", "sideways"];
     var panelPlaces = ["panel-beside", "panel-below", "panel-between", "panel-last"];
-    // The panel's lines beside a screen that leaves them no more height.
+    // Sideways, the panel's 24 lines share the window's height, at most 16
+    // px a line, while the screen keeps 320 px (8 a column) beside it.
     var panelRows = 24;
     var panelLargestRow = 16;
     var narrowestBeside = 320;
