@@ -1,7 +1,8 @@
 // The browser build's size and speed, measured in the system's headless
 // Chromium: the whole site's bytes, the time from the start of loading to
-// the first screen, how long after it the coach's panel has its lines (its
-// draw tables are built then), the main-thread time of one present, and what
+// the first screen (the coach off, as at first), how long after it the
+// coach's panel has its lines when the page remembers "Coach" (its draw
+// tables are built then), the main-thread time of one present, and what
 // an idle game costs while it waits for a key. Each figure is printed beside its
 // limit; the exit status is 1 when one is over.
 //
@@ -31,24 +32,35 @@ function median(values) {
     return sorted[Math.floor(sorted.length / 2)];
 }
 
+// Looked at when the page changes, not on a timer: a poll's garbage would
+// land in the presents being measured.
 async function untilText(page, pattern) {
     await page.waitForFunction((source) => new RegExp(source).test(document.getElementById("screen-text").textContent),
-                               { timeout: 10000, polling: 10 }, pattern);
+                               { timeout: 10000, polling: "mutation" }, pattern);
+}
+
+// The page's stats once it is up: with the coach on, once its panel is.
+async function load(browser, url, coached) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.evaluateOnNewDocument((on) => localStorage.setItem("drawpoker.coach", on ? "1" : "0"), coached);
+    await page.goto(url);
+    await untilText(page, "PRESS Any Key");
+    if (coached) {
+        await page.waitForFunction(() => drawpokerPage.stats.firstPanelMs !== null, { timeout: 10000, polling: 10 });
+    }
+    const stats = await page.evaluate(() => drawpokerPage.stats);
+    await page.close();
+    return stats;
 }
 
 async function firstScreen(browser, url) {
     const times = [];
     const coach = [];
     for (let i = 0; i < loads; i++) {
-        const page = await browser.newPage();
-        await page.setCacheEnabled(false);
-        await page.goto(url);
-        await untilText(page, "PRESS Any Key");
-        await page.waitForFunction(() => drawpokerPage.stats.firstPanelMs !== null, { timeout: 10000, polling: 10 });
-        const stats = await page.evaluate(() => drawpokerPage.stats);
-        times.push(stats.firstScreenMs);
+        times.push((await load(browser, url, false)).firstScreenMs);
+        const stats = await load(browser, url, true);
         coach.push(stats.firstPanelMs - stats.firstScreenMs);
-        await page.close();
     }
     return { times, coach };
 }
@@ -83,7 +95,7 @@ async function presents(page) {
         await untilText(page, "QUARTERS BET");
     }
     await page.keyboard.press("Enter");
-    await page.waitForFunction(() => /HOLD/.test(document.getElementById("screen-text").textContent));
+    await untilText(page, "HOLD");
     await page.keyboard.press("Enter");
     await untilText(page, "ANY KEY TO PLAY AGAIN");
     return page.evaluate(() => ({ ...drawpokerPage.stats }));
@@ -110,14 +122,23 @@ function report(name, value, limit, unit) {
         over = report(`first screen (median of ${loads} loads)`, median(times), limits.firstScreenMs, "ms") || over;
         over = report("coach ready, after the first screen", median(coach), limits.coachReadyMs, "ms") || over;
 
-        const page = await chromium.browser.newPage();
-        await page.setViewport({ width: 1280, height: 800 });
-        await page.goto(url);
-        await untilText(page, "PRESS Any Key");
-        const stats = await presents(page);
-        over = report(`one present, mean of ${stats.presents}`, stats.totalMs / stats.presents, limits.presentMs, "ms") || over;
-        over = report("one present, the slowest", stats.maxMs, limits.presentMs, "ms") || over;
+        let page;
+        for (const coached of [true, false]) {
+            page = await chromium.browser.newPage();
+            await page.evaluateOnNewDocument((on) => localStorage.setItem("drawpoker.coach", on ? "1" : "0"), coached);
+            await page.setViewport({ width: 1280, height: 800 });
+            await page.goto(url);
+            await untilText(page, "PRESS Any Key");
+            const stats = await presents(page);
+            const what = coached ? "one present with the coach" : "one present";
+            over = report(`${what}, mean of ${stats.presents}`, stats.totalMs / stats.presents, limits.presentMs, "ms") || over;
+            over = report(`${what}, the slowest`, stats.maxMs, limits.presentMs, "ms") || over;
+            if (coached) {
+                await page.close();
+            }
+        }
 
+        // The coach off, as the page is at first.
         await page.keyboard.press("x");
         await untilText(page, "C=Change Coin");
         over = report("idle, waiting for a key", await idleCost(page), limits.idleMsPerSecond, "ms/s") || over;

@@ -28,7 +28,9 @@ var drawpokerPage = (function () {
     var screenText = document.getElementById("screen-text");
     var playAgain = document.getElementById("play-again");
     var muteButton = document.getElementById("mute");
-    var stage = document.getElementById("stage");
+    var machine = document.getElementById("machine");
+    var controls = document.getElementById("controls");
+    var touchKeys = document.getElementById("touch-keys");
     var coachPanel = document.getElementById("coach");
     var coachBox = document.getElementById("coach-on");
     var coachToggle = document.getElementById("coach-toggle");
@@ -44,10 +46,16 @@ var drawpokerPage = (function () {
     var tone = null;
     var muted = false;
     var coached = false;
+    // The box as the game last asked after it: the game's coach follows it.
+    var coachAsked = false;
+    // A key wait ends without a key when the box changes, for the game to
+    // follow it.
+    var coachBoxChanged = -2;
     var hop = new MessageChannel();
     var hopWaiters = [];
 
-    var stats = { presents: 0, totalMs: 0, maxMs: 0, firstScreenMs: null, firstPanelMs: null };
+    // panels: how many times the game has sent the coach's lines.
+    var stats = { presents: 0, totalMs: 0, maxMs: 0, firstScreenMs: null, firstPanelMs: null, panels: 0 };
 
     // A browser that refuses storage plays with the defaults.
     function remembered(name) {
@@ -91,9 +99,10 @@ var drawpokerPage = (function () {
         screenText.textContent = text;
     }
 
-    // The coach's lines, always kept, shown while "Coach" is ticked. As
-    // text: the page never reads them as markup.
+    // The coach's lines, sent while "Coach" is ticked (and once empty when
+    // it is cleared). As text: the page never reads them as markup.
     function setPanel(text) {
+        stats.panels += 1;
         coachPanel.textContent = text;
         if (stats.firstPanelMs === null && text !== "") {
             stats.firstPanelMs = performance.now();
@@ -115,8 +124,37 @@ var drawpokerPage = (function () {
         coachPanel.textContent = "";
     }
 
+    // Touch keys wherever a thumb or a narrow window is likely.
+    var touchScreen = window.matchMedia("(pointer: coarse), (max-width: 760px)");
+    var layouts = ["desk", "upright", "sideways"];
+    var panelPlaces = ["panel-beside", "panel-below", "panel-between", "panel-last"];
+    // Sideways, the panel's 24 lines share the window's height, at most 16
+    // px a line, while the screen keeps 320 px (8 a column) beside it.
+    var panelRows = 24;
+    var panelLargestRow = 16;
+    var narrowestBeside = 320;
+
+    function setLayout(layout, panelPlace) {
+        layouts.forEach(function (name) {
+            machine.classList.toggle(name, name === layout);
+        });
+        panelPlaces.forEach(function (name) {
+            machine.classList.toggle(name, name === panelPlace);
+        });
+    }
+
+    function boxOf(element) {
+        return element.getBoundingClientRect();
+    }
+
+    // The grid's gaps in the layout as it stands.
+    function gaps() {
+        var style = getComputedStyle(machine);
+        return { row: parseFloat(style.rowGap) || 0, column: parseFloat(style.columnGap) || 0 };
+    }
+
     // Whole device pixels a screen pixel where the window has room for
-    // that; a narrow screen (a phone) gets the screen across its width.
+    // that; a narrow screen (a phone) gets the screen across its room.
     function screenWidthFor(roomWidth, roomHeight) {
         var ratio = window.devicePixelRatio || 1;
         var scale = Math.floor(Math.min(roomWidth * ratio / shownWidth, roomHeight * ratio / screenHeight));
@@ -126,54 +164,95 @@ var drawpokerPage = (function () {
         return Math.max(Math.min(roomWidth, roomHeight * shownWidth / screenHeight), 160);
     }
 
-    // Beside the screen, the coach's lines are as tall as the machine's rows.
-    function matchPanel(cssWidth) {
-        var row = cssWidth * screenHeight / shownWidth / screenRows;
+    // The panel's lines a given height each, its letters a little smaller.
+    function setPanelRow(row) {
         coachPanel.style.fontSize = row * 0.875 + "px";
         coachPanel.style.lineHeight = row + "px";
     }
 
-    // The coach's panel goes beside the screen where both fit with the
-    // screen at whole pixels and at least its own size, taking the largest
-    // such size; otherwise below it, and the screen is sized as without it.
-    function fit() {
-        var ratio = window.devicePixelRatio || 1;
-        stage.classList.remove("panel-below");
+    function clearPanelRow() {
         coachPanel.style.fontSize = "";
         coachPanel.style.lineHeight = "";
-        var below = 0;
-        ["controls", "touch-keys"].forEach(function (id) {
-            var element = document.getElementById(id);
-            if (getComputedStyle(element).display !== "none") {
-                below += element.getBoundingClientRect().height + 8;
+    }
+
+    // On a desk: the screen at whole pixels with the controls under it. The
+    // panel goes beside where both fit with the screen at least its own
+    // size, taking the largest such size, its lines as tall as the
+    // machine's rows; otherwise under the controls, and the screen is sized
+    // as without it.
+    function fitDesk(room, panel) {
+        setLayout("desk", panel ? "panel-below" : null);
+        var gap = gaps();
+        var underneath = boxOf(controls).height + gap.row;
+        var alone = screenWidthFor(room.width, room.height - underneath);
+        if (!panel) {
+            return alone;
+        }
+        var ratio = window.devicePixelRatio || 1;
+        setLayout("desk", "panel-beside");
+        for (var scale = Math.round(alone * ratio / shownWidth); scale >= 1; scale--) {
+            var width = shownWidth * scale / ratio;
+            if (width < shownWidth) {
+                break;
             }
-        });
-        var roomWidth = stage.clientWidth;
-        var roomHeight = window.innerHeight - below - 24;
-        var cssWidth = screenWidthFor(roomWidth, roomHeight);
-        if (!coachPanel.hidden && getComputedStyle(stage).flexDirection === "row") {
-            var gap = parseFloat(getComputedStyle(stage).columnGap) || 0;
-            var beside = null;
-            for (var scale = Math.round(cssWidth * ratio / shownWidth); beside === null && scale >= 1; scale--) {
-                var width = shownWidth * scale / ratio;
-                if (width < shownWidth) {
-                    break;
-                }
-                matchPanel(width);
-                if (width + gap + coachPanel.getBoundingClientRect().width <= roomWidth) {
-                    beside = width;
-                }
-            }
-            if (beside === null) {
-                coachPanel.style.fontSize = "";
-                coachPanel.style.lineHeight = "";
-                stage.classList.add("panel-below");
-            } else {
-                cssWidth = beside;
+            setPanelRow(width * screenHeight / shownWidth / screenRows);
+            var box = boxOf(coachPanel);
+            if (width + gap.column + box.width <= room.width && box.height + underneath <= room.height) {
+                return width;
             }
         }
-        canvas.style.width = cssWidth + "px";
-        canvas.style.height = cssWidth * screenHeight / shownWidth + "px";
+        clearPanelRow();
+        setLayout("desk", "panel-below");
+        return alone;
+    }
+
+    // On a touch screen: the keys under the screen, or beside it on a short
+    // wide one where that leaves the screen larger. The keys always stay in
+    // view; the panel may need a scroll.
+    function fitTouch(room, panel) {
+        setLayout("upright", panel ? "panel-between" : null);
+        var gap = gaps();
+        var underneath = boxOf(controls).height + boxOf(touchKeys).height + 2 * gap.row;
+        var upright = screenWidthFor(room.width, room.height - underneath);
+        var panelHeight = panel ? boxOf(coachPanel).height + gap.row : 0;
+
+        setLayout("sideways", null);
+        gap = gaps();
+        var side = Math.max(boxOf(controls).width, boxOf(touchKeys).width) + gap.column;
+        var beside = Math.min(room.width - side, room.height * shownWidth / screenHeight);
+        if (beside <= upright) {
+            var fits = upright * screenHeight / shownWidth + underneath + panelHeight <= room.height;
+            setLayout("upright", panel ? (fits ? "panel-between" : "panel-last") : null);
+            return upright;
+        }
+        if (!panel) {
+            return beside;
+        }
+        // The panel between the screen and the keys, its lines filling the
+        // height, while that leaves the screen wide enough to read.
+        setLayout("sideways", "panel-beside");
+        setPanelRow(panelLargestRow);
+        var chrome = boxOf(coachPanel).height - panelRows * panelLargestRow;
+        setPanelRow(Math.min(panelLargestRow, (room.height - chrome) / panelRows));
+        var between = Math.min(beside - boxOf(coachPanel).width - gap.column, room.height * shownWidth / screenHeight);
+        if (between >= narrowestBeside) {
+            return between;
+        }
+        clearPanelRow();
+        setLayout("sideways", "panel-below");
+        return beside;
+    }
+
+    function fit() {
+        var style = getComputedStyle(machine);
+        var room = {
+            width: machine.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+            height: document.documentElement.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+        };
+        clearPanelRow();
+        var width = (touchScreen.matches ? fitTouch : fitDesk)(room, !coachPanel.hidden);
+        canvas.style.width = width + "px";
+        canvas.style.height = width * screenHeight / shownWidth + "px";
     }
 
     // --- keys -------------------------------------------------------------
@@ -198,15 +277,24 @@ var drawpokerPage = (function () {
         }
     }
 
-    function isControl(target) {
-        return target instanceof HTMLButtonElement || target instanceof HTMLInputElement;
+    // A focused button of the page takes its own Enter and Space, the
+    // Coach box its Space; every other key is the game's.
+    function isControlsKey(event) {
+        if (event.target instanceof HTMLButtonElement) {
+            return event.key === "Enter" || event.key === " ";
+        }
+        return event.target instanceof HTMLInputElement && event.key === " ";
     }
 
     function onKeyDown(event) {
         unlockAudio();
-        // A focused button of the page takes its own Enter and Space.
-        if (isControl(event.target) && (event.key === "Enter" || event.key === " ")) {
+        if (isControlsKey(event)) {
             return;
+        }
+        // A key for the game sends the keys back to its screen, where a
+        // keyboard player expects them after a Tab to the page's controls.
+        if (event.target === coachBox) {
+            canvas.focus();
         }
         if (!wasmReady) {
             if (/^F([1-9]|10)$/.test(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
@@ -231,9 +319,16 @@ var drawpokerPage = (function () {
     function waitKey(wakeUp) {
         if (keys.length > 0) {
             wakeUp(keys.shift());
+        } else if (coached !== coachAsked) {
+            wakeUp(coachBoxChanged);
         } else {
             keyWaiter = wakeUp;
         }
+    }
+
+    function coachTicked() {
+        coachAsked = coached;
+        return coached;
     }
 
     function ready() {
@@ -390,6 +485,7 @@ var drawpokerPage = (function () {
     window.addEventListener("keydown", onKeyDown);
     window.addEventListener("pointerdown", unlockAudio);
     window.addEventListener("resize", fit);
+    touchScreen.addEventListener("change", fit);
     playAgain.addEventListener("click", function () {
         if (playAgainWaiter !== null) {
             takePlayAgain();
@@ -403,14 +499,21 @@ var drawpokerPage = (function () {
         }
         remember("drawpoker.muted", muted);
         showMute();
+        canvas.focus();
     });
-    // The game goes on as it was: nothing reaches it, and the keys go back
-    // to the screen.
+    // The game goes on as it was; its coach starts or stops at once if the
+    // game is waiting for a key, or else when it next waits. The keys go
+    // back to the screen.
     coachBox.addEventListener("change", function () {
         coached = coachBox.checked;
         remember("drawpoker.coach", coached);
         showCoach();
         canvas.focus();
+        if (keyWaiter !== null && coached !== coachAsked) {
+            var wake = keyWaiter;
+            keyWaiter = null;
+            wake(coachBoxChanged);
+        }
     });
     Array.prototype.forEach.call(document.querySelectorAll("#touch-keys button"), function (button) {
         // A tap must not take the focus away from the screen.
@@ -437,6 +540,7 @@ var drawpokerPage = (function () {
         present: present,
         setText: setText,
         setPanel: setPanel,
+        coachTicked: coachTicked,
         afterFrame: afterFrame,
         presented: presented,
         clear: clear,

@@ -25,6 +25,10 @@ const updateGolden = process.env.UPDATE_GOLDEN === "1";
 
 // The last line the betting phase writes: the table stands and waits.
 const betting = /C=Change Coin B=Raise Bet F10=Help/;
+const uprightPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const sidewaysPhone = { ...uprightPhone, width: 844, height: 390 };
+const touchLabels = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F10", "Esc", "Enter",
+                     "1", "2", "3", "4", "5", "S", "C", "B", "Y", "N"];
 
 let server;
 let url;
@@ -105,14 +109,28 @@ const panelText = (page) => textOf(page, "coach");
 const waitForText = (page, pattern, timeout = 10000) => waitForTextOf(page, "screen-text", "screen", pattern, timeout);
 const waitForPanel = (page, pattern, timeout = 10000) => waitForTextOf(page, "coach", "panel", pattern, timeout);
 
-// Where the screen and the panel stand, and whether the panel is shown.
+// Where the screen, the panel, the page's controls and each touch key
+// stand, and whether the panel is shown.
 function layout(page) {
     return page.evaluate(() => {
         const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-        return { screen: box("screen"), coach: box("coach"), keys: box("touch-keys"),
+        const touchKeys = [...document.querySelectorAll("#touch-keys button")]
+            .map((button) => ({ label: button.textContent, ...button.getBoundingClientRect().toJSON() }));
+        return { screen: box("screen"), coach: box("coach"), keys: box("touch-keys"), touchKeys,
+                 mute: box("mute"), coachToggle: box("coach-toggle"),
                  shown: !document.getElementById("coach").hidden };
     });
 }
+
+function within(box, viewport) {
+    return box.width > 0 && box.left >= 0 && box.top >= 0 && box.right <= viewport.width && box.bottom <= viewport.height;
+}
+
+function overlap(one, other) {
+    return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
+}
+
+const spans = (box) => `${box.left}..${box.right} x ${box.top}..${box.bottom}`;
 
 // Ticks or clears "Coach" as a player would; the page remembers it.
 async function setCoach(page, on) {
@@ -293,12 +311,10 @@ describe("drawpoker in a browser", () => {
     });
 
     test("the touch keys on a phone", async () => {
-        const page = await openGame({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        const page = await openGame(uprightPhone);
         const labels = await page.$$eval("#touch-keys button", (buttons) =>
             buttons.filter((button) => button.getBoundingClientRect().height > 0).map((button) => button.textContent));
-        assert.deepEqual([...labels].sort(),
-                         ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F10", "Esc", "Enter",
-                          "1", "2", "3", "4", "5", "S", "C", "B", "Y", "N"].sort());
+        assert.deepEqual([...labels].sort(), [...touchLabels].sort());
         const sizes = await page.$$eval("#touch-keys button", (buttons) =>
             buttons.map((button) => button.getBoundingClientRect()).map((box) => [box.width, box.height]));
         for (const [width, height] of sizes) {
@@ -369,8 +385,9 @@ describe("drawpoker in a browser", () => {
         await page.keyboard.press("Space");
         assert.equal((await layout(page)).shown, false);
         assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+        // Ticked again, the coach takes up the hand on the table with its marks.
         await page.click("#coach-toggle");
-        assert.match(await panelText(page), /YOUR HOLD +0\.2969/, "the hidden panel fell behind");
+        await waitForPanel(page, /BEST HOLD +0\.3648\n(.*\n){2}YOUR HOLD +0\.2969/);
         assert.match(await screenText(page), /HOLD +HOLD +DROP +HOLD +DROP/);
         assert.equal(await page.evaluate(() => window.tones), 0, "the game heard the toggle");
 
@@ -412,7 +429,7 @@ describe("drawpoker in a browser", () => {
         assert.deepEqual(laptop.problems, []);
         await laptop.close();
 
-        const phone = await openGame({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        const phone = await openGame(uprightPhone);
         const narrow = await layout(phone);
         assert.equal(narrow.shown, true, "the phone's page forgot the coach");
         assert.ok(narrow.coach.top >= narrow.screen.bottom && narrow.coach.right <= 390,
@@ -424,6 +441,127 @@ describe("drawpoker in a browser", () => {
         await setCoach(phone, false);  // leave it as found
         assert.deepEqual(phone.problems, []);
         await phone.close();
+    });
+
+    // Sideways the keys go beside the screen, and the panel between them.
+    test("a phone held sideways: a tall screen, every key in view beside it, with and without the coach", async () => {
+        for (const coached of [false, true]) {
+            const page = await openGame(sidewaysPhone);
+            await setCoach(page, coached);
+            if (coached) {
+                await waitForPanel(page, /SESSION +0 HANDS/);
+            }
+            const seen = await layout(page);
+            const name = coached ? "with the coach" : "alone";
+            assert.deepEqual(seen.touchKeys.map((key) => key.label).sort(), [...touchLabels].sort());
+            for (const key of seen.touchKeys) {
+                assert.ok(within(key, sidewaysPhone), `${name}: ${key.label} spans ${spans(key)}`);
+                assert.ok(key.width >= 40 && key.height >= 44, `${name}: ${key.label} is ${key.width}x${key.height}`);
+                assert.ok(!overlap(key, seen.screen), `${name}: ${key.label} lies over the screen`);
+            }
+            for (const [what, box] of [["the screen", seen.screen], ["Mute", seen.mute], ["Coach", seen.coachToggle]]) {
+                assert.ok(within(box, sidewaysPhone), `${name}: ${what} spans ${spans(box)}`);
+            }
+            if (coached) {
+                assert.ok(within(seen.coach, sidewaysPhone), `${name}: the panel spans ${spans(seen.coach)}`);
+                assert.ok(!overlap(seen.coach, seen.screen) && !overlap(seen.coach, seen.keys), "the panel lies over the game");
+                assert.ok(seen.screen.width >= 320, `${name}: the screen is only ${seen.screen.width} wide`);
+            } else {
+                assert.ok(seen.screen.height >= 300, `${name}: the screen is only ${seen.screen.height} tall of 390`);
+            }
+            await page.tap("#touch-keys button[data-key='13']");
+            await waitForText(page, betting);
+            await setCoach(page, false);  // leave it as found
+            assert.deepEqual(page.problems, []);
+            await page.close();
+        }
+    });
+
+    test("Mute and Coach in view without a scroll on mid-width windows", async () => {
+        for (const viewport of [{ width: 800, height: 600 }, { width: 900, height: 700 }]) {
+            const page = await openGame(viewport);
+            for (const coached of [false, true]) {
+                await setCoach(page, coached);
+                const seen = await layout(page);
+                const name = `${viewport.width}x${viewport.height} ${coached ? "with" : "without"} the coach`;
+                for (const [what, box] of [["the screen", seen.screen], ["Mute", seen.mute], ["Coach", seen.coachToggle]]) {
+                    assert.ok(within(box, viewport), `${name}: ${what} spans ${spans(box)}`);
+                }
+                assert.equal(seen.screen.width, 720, `${name}: the screen left its whole pixels`);
+            }
+            await setCoach(page, false);  // leave it as found
+            await page.close();
+        }
+    });
+
+    // The deal of the stopped clock again: 9h Th 3c Jd 4d.
+    test("with the Coach off nothing of it runs; ticked in the middle of a hand it takes the hand up", async () => {
+        const page = await openGame();
+        const panelsSent = () => page.evaluate(() => drawpokerPage.stats.panels);
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !/XXXXX/.test(document.getElementById("screen-text").textContent));
+        await page.evaluate(() => window.testClock.run());
+        await page.keyboard.type("35");
+        await waitForText(page, /HOLD +HOLD +DROP +HOLD +DROP/);
+        assert.equal(await panelsSent(), 0, "the coach sent its lines while it was off");
+        assert.equal(await panelText(page), "");
+
+        await setCoach(page, true);
+        await waitForPanel(page, /BEST HOLD +0\.3648\nkeep 1 2:\n9♥ 10♥\nYOUR HOLD +0\.2969\nkeep 1 2 4:/);
+        assert.match(await panelText(page), /SESSION +0 HANDS/);
+        await page.keyboard.press("Enter");
+        await waitForPanel(page, /gave up on average:\n0\.0679 coins/, 15000);
+        await waitForPanel(page, /SESSION +1 HAND\n/);
+        await waitForText(page, /ANY KEY TO PLAY AGAIN/, 15000);
+
+        // Cleared, the coach empties its panel once and is gone.
+        await setCoach(page, false);
+        await page.waitForFunction(() => document.getElementById("coach").textContent === "");
+        const sent = await panelsSent();
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.keyboard.press("Enter");
+        await waitForText(page, /HOLD +HOLD +HOLD +HOLD +HOLD/);
+        await page.keyboard.press("Enter");
+        await waitForText(page, /ANY KEY TO PLAY AGAIN/, 15000);
+        assert.equal(await panelsSent(), sent, "the cleared coach still sent its lines");
+        assert.equal(await panelText(page), "");
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test("Tab reaches Mute and Coach, and the game's keys go back to the screen", async () => {
+        const page = await openGame();
+        const focused = () => page.evaluate(() => document.activeElement.id);
+        await page.keyboard.press("Tab");
+        assert.equal(await focused(), "mute");
+        await page.keyboard.press("Enter");
+        assert.equal(await page.$eval("#mute", (button) => button.getAttribute("aria-pressed")), "true");
+        assert.equal(await focused(), "screen", "Mute kept the keys");
+
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Tab");
+        assert.equal(await focused(), "coach-on");
+        // Enter is not the box's key: it is the game's, and the keys go back.
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        assert.equal(await focused(), "screen");
+        assert.equal(await page.$eval("#coach-on", (box) => box.checked), false);
+
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Space");
+        assert.equal(await page.$eval("#coach-on", (box) => box.checked), true);
+        await waitForPanel(page, /SESSION +0 HANDS/);
+        await page.keyboard.press("b");
+        await waitForText(page, /\$9\.50/);
+
+        await setCoach(page, false);  // leave it as found
+        await page.click("#mute");
+        assert.deepEqual(page.problems, []);
+        await page.close();
     });
 
     test("a browser that refuses storage still plays with the coach", async () => {

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -33,6 +34,7 @@ EM_JS(int, pageWaitKey, (), {
 EM_JS(void, pageSleep, (double milliseconds), {
     Asyncify.handleSleep(function(wakeUp) { drawpokerPage.sleep(milliseconds, wakeUp); });
 });
+EM_JS(int, pageCoachTicked, (), { return drawpokerPage.coachTicked() ? 1 : 0; });
 EM_JS(int, pageTimeOfDay, (), { return drawpokerPage.timeOfDay(); });
 EM_JS(void, pageSound, (int hz, double seconds), { drawpokerPage.sound(hz, seconds); });
 EM_JS(void, pageSilence, (), { drawpokerPage.silence(); });
@@ -47,11 +49,23 @@ namespace {
 // One sound unit: 1/32 of a PC clock tick of 65536 / 1193180 s.
 constexpr double secondsPerUnit = 65536.0 / 1193180.0 / 32.0;
 constexpr Instant nanosPerMilli = 1'000'000;
+// What the page's key wait gives back, instead of a key, when the player
+// has ticked or cleared "Coach" meanwhile.
+constexpr int coachBoxChanged = -2;
 
 // The page writes a key event's key and code here, then asks for its
 // meaning; nothing is allocated on the way.
 char keyName[64];
 char keyCode[64];
+
+bool sameCharacters(const PageBytes& one, const PageBytes& other) {
+    for (std::size_t at = 0; at < one.size(); at += 2) {
+        if (one[at] != other[at]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -88,25 +102,36 @@ void BrowserDevice::present(const PageBytes& page) {
     const DirtyRect dirty = painter_.paint(page);
     if (!dirty.empty()) {
         pagePresent(painter_.pixels(), dirty.x, dirty.y, dirty.width, dirty.height);
-        std::string text = pageText(page);
-        if (text != shownText_) {
-            shownText_ = std::move(text);
-            pageSetText(shownText_.c_str());
+        // A change of colours alone (a marked card, the bet's column)
+        // leaves the text as it was.
+        if (textStale_ || !sameCharacters(page, textPage_)) {
+            textPage_ = page;
+            textStale_ = false;
+            std::string text = pageText(page);
+            if (text != shownText_) {
+                shownText_ = std::move(text);
+                pageSetText(shownText_.c_str());
+            }
         }
     }
     pagePresented(emscripten_get_now() - start);
 }
 
 std::string BrowserDevice::readKey(bool wait) {
-    if (wait && keyWaitWork_) {
-        pageAfterFrame();
-        const std::function<void()> work = std::move(keyWaitWork_);
-        keyWaitWork_ = nullptr;
-        work();
-        // No present follows before the key comes.
-        sendPanel();
+    if (!wait) {
+        return keyTextOf(pageTakeKey());
     }
-    return keyTextOf(wait ? pageWaitKey() : pageTakeKey());
+    for (;;) {
+        if (keyWaitCheck_) {
+            keyWaitCheck_();
+            // No present follows before the key comes.
+            sendPanel();
+        }
+        const int key = pageWaitKey();
+        if (key != coachBoxChanged) {
+            return keyTextOf(key);
+        }
+    }
 }
 
 Instant BrowserDevice::now() {
@@ -150,8 +175,16 @@ void BrowserDevice::sendPanel() {
     pageSetPanel(shownPanel_.c_str());
 }
 
-void BrowserDevice::atNextKeyWait(std::function<void()> work) {
-    keyWaitWork_ = std::move(work);
+bool BrowserDevice::coachTicked() {
+    return pageCoachTicked() != 0;
+}
+
+void BrowserDevice::atKeyWaits(std::function<void()> check) {
+    keyWaitCheck_ = std::move(check);
+}
+
+void BrowserDevice::showFrame() {
+    pageAfterFrame();
 }
 
 void BrowserDevice::restore() {
@@ -161,6 +194,7 @@ void BrowserDevice::restore() {
     pageClear();
     painter_.forget();
     shownText_.clear();
+    textStale_ = true;
     panelText_.clear();
     shownPanel_.clear();
 }

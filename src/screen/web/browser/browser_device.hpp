@@ -25,10 +25,15 @@ class BrowserDevice : public Device {
     void showPanel(const std::vector<std::string>& lines) override;
     void restore() override;
 
-    // Work that keeps the page busy for a while (the coach's draw tables):
-    // done once, the next time the game waits for a key, after the page has
-    // had a frame to show the screen. Empty work cancels it.
-    void atNextKeyWait(std::function<void()> work);
+    // Whether the page's "Coach" box is ticked.
+    bool coachTicked();
+    // Called before each wait for a key, and again at once when the player
+    // ticks or clears "Coach" while the game waits; empty stops the calls.
+    // Whatever panel it leaves goes out before the wait.
+    void atKeyWaits(std::function<void()> check);
+    // Returns once the page has drawn what was presented: before work that
+    // keeps the page busy for a while.
+    void showFrame();
 
     // Once the game has ended: offer "Play again" and wait until the
     // player takes it. The next game presents from a black screen.
@@ -39,8 +44,10 @@ class BrowserDevice : public Device {
 
     CanvasPainter painter_;
     std::string shownText_;
+    PageBytes textPage_{};   // the page whose characters shownText_ holds
+    bool textStale_ = true;  // until a page has been written out as text
     std::string panelText_;  // as last given, one line after another
     std::string shownPanel_;
-    std::function<void()> keyWaitWork_;
+    std::function<void()> keyWaitCheck_;
     bool restored_ = false;
 };

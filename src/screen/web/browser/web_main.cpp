@@ -1,10 +1,11 @@
-// The game in a browser tab, with the coach beside it (the page shows its
-// panel when the player ticks "Coach"). A confirmed quit ends the game as on
-// the PC; the page then offers another, which starts afresh from the help
-// screen with a fresh coach.
+// The game in a browser tab, with the coach beside it while the player has
+// "Coach" ticked. A confirmed quit ends the game as on the PC; the page then
+// offers another, which starts afresh from the help screen with a fresh
+// coach.
 #include <optional>
 
 #include "coach/coach.hpp"
+#include "game/hand_observer.hpp"
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
 #include "screen/text_screen.hpp"
@@ -12,30 +13,89 @@
 
 namespace {
 
+// The coach while "Coach" is ticked, and nothing of it otherwise: the
+// cycle's notices come here and reach a coach only while there is one.
+// Ticking the box makes a coach at the next wait for a key, which the page
+// brings about at once when the game is already waiting; during a deal or
+// a draw the panel fills when it ends. Its session counts the hands from
+// then on. Ticked while the cards are up, the coach takes up that hand, as
+// dealt and with the marks as they stand; ticked between a draw and the
+// next deal, it shows the table until the cards come. Clearing the box
+// drops the coach at the next present or wait for a key.
+class SwitchedCoach : public HandObserver {
+  public:
+    SwitchedCoach(BrowserDevice& device, const GameState& game) : device_(device), game_(game) {}
+
+    void holdPhaseBegins(const GameState& game) override {
+        holding_ = true;
+        if (coach_) {
+            coach_->holdPhaseBegins(game);
+        }
+    }
+
+    void handDrawn(const GameState& game) override {
+        holding_ = false;
+        if (coach_) {
+            coach_->handDrawn(game);
+        }
+    }
+
+    // Before every present: the panel as the record now stands.
+    void beforePresent() {
+        if (coach_ && !device_.coachTicked()) {
+            stop();
+        }
+        if (coach_) {
+            coach_->refresh(game_);
+        }
+    }
+
+    // Before every wait for a key: the coach as the box says.
+    void followBox() {
+        const bool ticked = device_.coachTicked();
+        if (ticked && !coach_) {
+            start();
+        } else if (!ticked && coach_) {
+            stop();
+        }
+    }
+
+  private:
+    void start() {
+        // The first coach builds the draw tables, which keeps the page busy
+        // for a moment: the screen is shown first.
+        device_.showFrame();
+        coach_.emplace(device_);
+        if (holding_) {
+            coach_->holdPhaseBegins(game_);
+        }
+        coach_->refresh(game_);
+    }
+
+    void stop() {
+        coach_.reset();
+        device_.showPanel({});
+    }
+
+    BrowserDevice& device_;
+    const GameState& game_;
+    std::optional<Coach> coach_;
+    bool holding_ = false;  // between the two notices of a hand
+};
+
 void playOneGame(BrowserDevice& device) {
     TextScreen screen(device);
     GameState game;
-    // The first coach builds the draw tables, which keeps the page busy for
-    // a moment: it is made once the help screen is up and waits for a key.
-    std::optional<Coach> coach;
-    screen.setBeforePresent([&] {
-        if (coach) {
-            coach->refresh(game);
-        }
-    });
-    device.atNextKeyWait([&] {
-        coach.emplace(device);
-        coach->refresh(game);
-    });
+    SwitchedCoach coach(device, game);
+    screen.setBeforePresent([&] { coach.beforePresent(); });
+    device.atKeyWaits([&] { coach.followBox(); });
     try {
         startGame(game, screen);
-        if (!coach) {
-            coach.emplace(device);
-        }
-        runMainCycle(game, screen, &*coach);
+        runMainCycle(game, screen, &coach);
     } catch (const ProgramEnded&) {
-        device.atNextKeyWait(nullptr);
+        // The game's end: over to the page's offer of another.
     }
+    device.atKeyWaits(nullptr);
 }
 
 }  // namespace
