@@ -16,20 +16,13 @@ constexpr int purseRow = 17;
 constexpr int amountColumn = 31;
 constexpr int lightGrey = 7;
 
-int payFor(const GameState& game, HandCategory category) {
-    if (game.highPoker && category == 1 && game.coinsBet == 5) {
-        return royalBonusPerCoin;
-    }
-    return PayTable[category];
-}
-
 }  // namespace
 
 void settleHand(GameState& game, TextScreen& screen) {
     const HandCategory category =
         game.highPoker ? classifyHighHand(game) : classifyLowballHand(game);
     if (category != 0) {
-        game.payPerCoin = payFor(game, category);
+        game.payPerCoin = payPerCoin(game.highPoker, game.coinsBet, category);
         payWinnings(game, screen);
     }
     endOfHandPrompt(game, screen);

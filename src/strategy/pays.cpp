@@ -5,10 +5,7 @@
 Pays paysFor(PlayMode mode, int coins) {
     Pays pays{};
     for (std::size_t category = 0; category < PayTable.size(); ++category) {
-        pays[category] = PayTable[category];
-    }
-    if (mode == PlayMode::high && coins == 5) {
-        pays[1] = royalBonusPerCoin;
+        pays[category] = payPerCoin(mode == PlayMode::high, coins, static_cast<int>(category));
     }
     return pays;
 }
