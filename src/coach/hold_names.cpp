@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "cards/deck.hpp"
 #include "screen/cp437.hpp"
 
 namespace {
@@ -18,8 +19,8 @@ std::string cardName(Card card) {
     static constexpr std::array<std::string_view, 13> ranks = {"A", "2", "3",  "4", "5", "6", "7",
                                                                "8", "9", "10", "J", "Q", "K"};
     // The same glyphs as the card faces: code page 437's 3 to 6.
-    return std::string(ranks[static_cast<std::size_t>(card % 13)]) +
-           cp437ToUtf8(static_cast<std::uint8_t>(3 + card / 13));
+    return std::string(ranks[static_cast<std::size_t>(rankOf(card) - 1)]) +
+           cp437ToUtf8(static_cast<std::uint8_t>(3 + suitOf(card)));
 }
 
 std::string keptCards(const std::array<Card, 5>& hand, unsigned keep, std::string_view gap) {

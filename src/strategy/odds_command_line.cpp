@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cards/deck.hpp"
+
 #ifndef DRAWPOKER_VERSION
 #define DRAWPOKER_VERSION "unknown"
 #endif
@@ -79,8 +81,8 @@ std::optional<Card> cardFromWord(std::string_view word) {
 }
 
 std::string cardWord(Card card) {
-    return {rankLetters[static_cast<std::size_t>(card % 13)],
-            suitLetters[static_cast<std::size_t>(card / 13)]};
+    return {rankLetters[static_cast<std::size_t>(rankOf(card) - 1)],
+            suitLetters[static_cast<std::size_t>(suitOf(card))]};
 }
 
 namespace {
