@@ -20,11 +20,11 @@ const std::string tableLabel = "QUARTERS BET";
 const std::string enter = "\r";
 const std::string esc = "\x1b";
 
-// xterm-256color's palette: the curses numbers the game's colours land on.
-constexpr int cursesRed = 1;
-constexpr int cursesBlue = 4;
-constexpr int cursesBrightYellow = 11;
-constexpr int cursesBrightWhite = 15;
+// xterm-256color's palette, in ANSI order: where the game's colours land.
+constexpr int ansiRed = 1;
+constexpr int ansiBlue = 4;
+constexpr int ansiBrightYellow = 11;
+constexpr int ansiBrightWhite = 15;
 
 Options sized(int rows, int columns) {
     Options options;
@@ -75,8 +75,8 @@ TEST(GameInTerminal, HelpScreenThenTableCentredWithTheirColours) {
     EXPECT_EQ(session.row(24).substr(20, 3), "└");  // the help box ends on row 23
     EXPECT_EQ(session.row(1), std::string(80, ' '));
     const auto help = session.coloursAt(3, 24);
-    EXPECT_EQ(help.ink, cursesBrightYellow);
-    EXPECT_EQ(help.background, cursesBlue);
+    EXPECT_EQ(help.ink, ansiBrightYellow);
+    EXPECT_EQ(help.background, ansiBlue);
 
     session.type(enter);
     ASSERT_TRUE(session.waitForText(tableLabel)) << session.screenText();
@@ -84,10 +84,10 @@ TEST(GameInTerminal, HelpScreenThenTableCentredWithTheirColours) {
     EXPECT_NE(session.row(5).find("│ ROYAL FLUSH"), std::string::npos) << session.row(5);
     EXPECT_NE(session.row(5).find("¼K$"), std::string::npos) << session.row(5);
     const auto label = session.coloursAt(3, 22);  // "QUARTERS"
-    EXPECT_EQ(label.ink, cursesBrightYellow);
-    EXPECT_EQ(label.background, cursesBlue);
+    EXPECT_EQ(label.ink, ansiBrightYellow);
+    EXPECT_EQ(label.background, ansiBlue);
     const auto oneCoin = session.coloursAt(3, 39);  // the bet column, highlighted
-    EXPECT_EQ(oneCoin.background, cursesRed);
+    EXPECT_EQ(oneCoin.background, ansiRed);
     const auto purse = session.screenText().find("$9.75");
     EXPECT_NE(purse, std::string::npos) << session.screenText();
 }
