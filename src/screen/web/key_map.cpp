@@ -5,6 +5,7 @@
 
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
+#include "screen/utf8.hpp"
 
 namespace {
 
@@ -41,31 +42,8 @@ int functionNumber(std::string_view key) {
 
 // The one Unicode character of a printable key, or 0.
 char32_t singleCharacter(std::string_view key) {
-    if (key.empty()) {
-        return 0;
-    }
-    const auto lead = static_cast<unsigned char>(key[0]);
-    std::size_t length = 1;
-    char32_t ch = lead;
-    if (lead >= 0xF0) {
-        length = 4;
-        ch = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        ch = lead & 0x0Fu;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        ch = lead & 0x1Fu;
-    } else if (lead >= 0x80) {
-        return 0;
-    }
-    if (key.size() != length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        ch = ch << 6 | (static_cast<unsigned char>(key[i]) & 0x3Fu);
-    }
-    return ch;
+    const std::optional<Utf8Character> character = firstUtf8Character(key);
+    return character && character->length == key.size() ? character->code : 0;
 }
 
 // When the key itself says nothing (an IME at work, a dead key), the

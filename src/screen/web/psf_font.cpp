@@ -1,6 +1,10 @@
 #include "screen/web/psf_font.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
+
+#include "screen/utf8.hpp"
 
 namespace {
 
@@ -76,32 +80,15 @@ void readPsf1Table(PsfFont& font, const Reader& in, std::size_t at, int glyphs) 
 
 // One UTF-8 character at `at`; returns its length.
 std::size_t decodeUtf8(const Reader& in, std::size_t at, char32_t& ch) {
-    const std::uint8_t lead = in.byte(at);
-    std::size_t length = 1;
-    if (lead < 0x80) {
-        ch = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        ch = lead & 0x1Fu;
-        length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-        ch = lead & 0x0Fu;
-        length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-        ch = lead & 0x07u;
-        length = 4;
-    } else {
+    constexpr std::size_t longest = 4;
+    const std::size_t left = in.size() > at ? in.size() - at : 0;
+    const std::optional<Utf8Character> character =
+        firstUtf8Character(in.slice(at, std::min(left, longest)));
+    if (!character) {
         throw PsfError("the font's Unicode table is not UTF-8");
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = in.byte(at + i);
-        if ((next & 0xC0) != 0x80) {
-            throw PsfError("the font's Unicode table is not UTF-8");
-        }
-        ch = ch << 6 | (next & 0x3Fu);
-    }
-    return length;
+    ch = character->code;
+    return character->length;
 }
 
 // PSF2: UTF-8 characters, 0xFE before a sequence, 0xFF after each glyph.
