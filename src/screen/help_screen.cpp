@@ -50,11 +50,7 @@ void drawHelpScreen(TextScreen& screen) {
     // Each 38-character item starts a new row (the cursor stands in column 40);
     // the closing bar fits in column 39 and leaves the cursor in column 40.
     for (std::string_view line : helpLines) {
-        // Appended rather than concatenated: GCC 12 at -O3 warns falsely
-        // (-Wrestrict) on string + string here.
-        std::string row("\xB3");
-        row += line;
-        screen.writeText(row);
+        screen.writeText(std::string("\xB3") + std::string(line));
         screen.writeText("\xB3");
     }
     screen.writeText(border('\xC0', '\xD9'));
