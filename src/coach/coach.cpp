@@ -35,12 +35,12 @@ void Coach::handDrawn(const GameState& game) {
 
 void Coach::refresh(const GameState& game) {
     std::vector<std::string> now = lines(game);
-    if (anySent_ && now == sent_) {
+    // A panel always has lines, so the first one differs from none sent.
+    if (now == sent_) {
         return;
     }
     device_.showPanel(now);
     sent_ = std::move(now);
-    anySent_ = true;
 }
 
 std::vector<std::string> Coach::lines(const GameState& game) const {

@@ -38,8 +38,7 @@ class Coach : public HandObserver {
     std::optional<CoachedHand> hand_;
     std::int64_t handNumber_ = 0;  // the game's count when that hand was dealt
     Session session_;
-    std::vector<std::string> sent_;
-    bool anySent_ = false;
+    std::vector<std::string> sent_;  // none before the first refresh
 };
 
 // The game's mode as the odds name it.
