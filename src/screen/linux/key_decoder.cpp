@@ -5,6 +5,7 @@
 
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
+#include "screen/utf8.hpp"
 
 namespace {
 
@@ -563,52 +564,16 @@ Parse parseSs3(std::string_view s) {
     return done(i + 1, ss3Key(static_cast<char>(b), modifierOf(modifier)));
 }
 
-// The bytes of a UTF-8 character that starts with `lead`; 0 for a byte
-// that starts none.
-std::size_t utf8Length(unsigned lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-}
-
 Parse parseUtf8(std::string_view s) {
-    const unsigned lead = byteAt(s, 0);
-    const std::size_t length = utf8Length(lead);
-    if (length == 0) {
-        return done(1, ignored);
+    const Utf8Reading c = readUtf8(s);
+    if (c.kind == Utf8Reading::Kind::unfinished) {
+        return unfinished();
     }
-    const std::size_t need = length - 1;
-    char32_t code = lead & (0x7F >> length);
-    // The second byte's range also rules out overlong forms and surrogates.
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (lead == 0xE0) {
-        low = 0xA0;
-    } else if (lead == 0xED) {
-        high = 0x9F;
-    } else if (lead == 0xF0) {
-        low = 0x90;
-    } else if (lead == 0xF4) {
-        high = 0x8F;
+    if (c.kind == Utf8Reading::Kind::broken) {
+        return done(c.length, ignored);
     }
-    for (std::size_t k = 1; k <= need; ++k) {
-        if (k == s.size()) {
-            return unfinished();
-        }
-        const unsigned b = byteAt(s, k);
-        if (b < low || b > high) {
-            return done(k, ignored);
-        }
-        low = 0x80;
-        high = 0xBF;
-        code = (code << 6) | (b & 0x3F);
-    }
-    const auto cp = unicodeToCp437(code);
-    return done(need + 1, cp ? character(*cp) : ignored);
+    const auto cp = unicodeToCp437(c.code);
+    return done(c.length, cp ? character(*cp) : ignored);
 }
 
 // How much of the bytes still belongs to a string or sequence that has
@@ -689,11 +654,12 @@ Parse parseEscape(std::string_view s) {
     if (second >= 0x80) {
         // Alt and a character past ASCII: a key the PC has no code for. A
         // byte that starts no character is Esc and then that stray byte.
-        const Parse c = parseUtf8(s.substr(1));
-        if (c.unfinished) {
+        const Utf8Reading c = readUtf8(s.substr(1));
+        if (c.kind == Utf8Reading::Kind::unfinished) {
             return unfinished();
         }
-        return c.length == utf8Length(second) ? done(1 + c.length, ignored) : done(1, keys::esc);
+        return c.kind == Utf8Reading::Kind::character ? done(1 + c.length, ignored)
+                                                      : done(1, keys::esc);
     }
     // Esc Esc, Esc and a control key: Esc, then the next key on its own.
     return done(1, keys::esc);
