@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "game/main_cycle.hpp"
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/presenter.hpp"
 #include "screen/linux/terminfo.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screen/video_memory.hpp"
+#include "screen/machine/video_memory.hpp"
 
 namespace {
 

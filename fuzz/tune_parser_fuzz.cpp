@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "screen/sound_queue.hpp"
+#include "screen/machine/sound_queue.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TuneSettings settings;

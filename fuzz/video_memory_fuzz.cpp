@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "screen/video_memory.hpp"
+#include "screen/machine/video_memory.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "cards/lowball.hpp"
 #include "input/prompts.hpp"
-#include "screen/keys.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "coach/panel.hpp"
 #include "coach/session.hpp"
 #include "game/hand_observer.hpp"
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 
 // The coach: follows the hands through the cycle's two notices, works out
 // the value of every hold when the cards are dealt, and keeps its panel on

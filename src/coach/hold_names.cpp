@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "cards/deck.hpp"
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/money.hpp"
+#include "screen/machine/money.hpp"
 
 // A card is a number 0..51: suit = number / 13 (hearts, diamonds, clubs,
 // spades), rank = number % 13 + 1 (ace 1 .. king 13). See cards/deck.hpp.

@@ -9,7 +9,7 @@
 #include "input/prompts.hpp"
 #include "screen/linux/command_line.hpp"
 #include "screen/linux/terminal_device.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -7,10 +7,10 @@
 #include "input/betting.hpp"
 #include "input/hold_draw.hpp"
 #include "pacing/pacing.hpp"
-#include "screen/card_drawing.hpp"
-#include "screen/help_screen.hpp"
-#include "screen/table_screen.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/drawings/card_drawing.hpp"
+#include "screen/drawings/help_screen.hpp"
+#include "screen/drawings/table_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 void startGame(GameState& game, TextScreen& screen) {
     game = GameState{};

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "input/prompts.hpp"
-#include "screen/card_drawing.hpp"
-#include "screen/table_screen.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/drawings/card_drawing.hpp"
+#include "screen/drawings/table_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "input/bet_rules.hpp"
 #include "input/prompts.hpp"
 #include "pacing/pacing.hpp"
-#include "screen/card_drawing.hpp"
-#include "screen/keys.hpp"
-#include "screen/table_screen.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/drawings/card_drawing.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/drawings/table_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

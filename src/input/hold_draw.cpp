@@ -4,9 +4,9 @@
 
 #include "cards/deck.hpp"
 #include "pacing/pacing.hpp"
-#include "screen/card_drawing.hpp"
-#include "screen/keys.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/drawings/card_drawing.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/text_screen.hpp"
 
 void runHoldAndDraw(GameState& game, TextScreen& screen) {
     game.discardFlags.fill(false);

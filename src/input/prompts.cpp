@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "cards/deck.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "cards/deck.hpp"
-#include "screen/random.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/random.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "cards/evaluate.hpp"
 #include "input/prompts.hpp"
-#include "screen/keys.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/hand_text.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/keys.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"
 

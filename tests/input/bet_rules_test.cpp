@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "input/prompts.hpp"
-#include "screen/keys.hpp"
+#include "screen/machine/keys.hpp"
 #include "table_fixture.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "input/prompts.hpp"
 #include "pacing/pacing.hpp"
-#include "screen/card_drawing.hpp"
-#include "screen/keys.hpp"
+#include "screen/drawings/card_drawing.hpp"
+#include "screen/machine/keys.hpp"
 #include "table_fixture.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cards/deck.hpp"
-#include "screen/card_drawing.hpp"
-#include "screen/keys.hpp"
+#include "screen/drawings/card_drawing.hpp"
+#include "screen/machine/keys.hpp"
 #include "support/hand_text.hpp"
 #include "table_fixture.hpp"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "screen/keys.hpp"
+#include "screen/machine/keys.hpp"
 #include "table_fixture.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/game_state.hpp"
-#include "screen/table_screen.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/drawings/table_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/keys.hpp"
+#include "screen/machine/keys.hpp"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vterm.h>
 
 #include "game/main_cycle.hpp"
-#include "screen/cp437.hpp"
-#include "screen/keys.hpp"
+#include "screen/machine/cp437.hpp"
+#include "screen/machine/keys.hpp"
 #include "screen/linux/glyphs.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"
 

@@ -9,8 +9,8 @@
 
 #include "coach/coach.hpp"
 #include "game/main_cycle.hpp"
-#include "screen/keys.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/hand_text.hpp"
 #include "support/scripted_device.hpp"
 

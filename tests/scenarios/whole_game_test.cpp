@@ -10,8 +10,8 @@
 
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
-#include "screen/keys.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"
 

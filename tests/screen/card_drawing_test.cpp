@@ -1,11 +1,11 @@
-#include "screen/card_drawing.hpp"
+#include "screen/drawings/card_drawing.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"
 

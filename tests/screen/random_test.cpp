@@ -1,4 +1,4 @@
-#include "screen/random.hpp"
+#include "screen/machine/random.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "screen/table_screen.hpp"
+#include "screen/drawings/table_screen.hpp"
 
 #include <gtest/gtest.h>
 
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"
 

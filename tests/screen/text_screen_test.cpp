@@ -1,11 +1,11 @@
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "screen/keys.hpp"
+#include "screen/machine/keys.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {

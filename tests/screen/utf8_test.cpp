@@ -1,4 +1,4 @@
-#include "screen/utf8.hpp"
+#include "screen/machine/utf8.hpp"
 
 #include <gtest/gtest.h>
 

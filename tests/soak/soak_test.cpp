@@ -15,8 +15,8 @@
 
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
-#include "screen/keys.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

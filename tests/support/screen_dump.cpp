@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 
 std::string pageText(const VideoMemory& video, int page) {
     std::string out;

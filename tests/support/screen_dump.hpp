@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/video_memory.hpp"
+#include "screen/machine/video_memory.hpp"
 
 // A page as 25 lines of 40 glyphs (UTF-8), each line ending in a newline.
 std::string pageText(const VideoMemory& video, int page);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/game_state.hpp"
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 
 // The script has no more keys for a wait that needs one: the scenario is over.
 struct ScriptExhausted : std::exception {

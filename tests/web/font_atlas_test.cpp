@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 #include "screen/web/psf_font.hpp"
 #include "screen/web/vga_font.hpp"
 

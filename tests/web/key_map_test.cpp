@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/keys.hpp"
+#include "screen/machine/keys.hpp"
 
 namespace {
 

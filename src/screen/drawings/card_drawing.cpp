@@ -1,8 +1,8 @@
-#include "screen/card_drawing.hpp"
+#include "screen/drawings/card_drawing.hpp"
 
 #include "cards/deck.hpp"
 #include "pacing/pacing.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "screen/help_screen.hpp"
+#include "screen/drawings/help_screen.hpp"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

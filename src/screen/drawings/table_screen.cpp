@@ -1,10 +1,10 @@
-#include "screen/table_screen.hpp"
+#include "screen/drawings/table_screen.hpp"
 
 #include <array>
 #include <string_view>
 
-#include "screen/card_drawing.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/drawings/card_drawing.hpp"
+#include "screen/machine/text_screen.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 
 // Cells side by side on a row of the grid that changed, 1-based as the game
 // counts: `length` cells from `column` on.

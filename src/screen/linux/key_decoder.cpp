@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "screen/cp437.hpp"
-#include "screen/keys.hpp"
-#include "screen/utf8.hpp"
+#include "screen/machine/cp437.hpp"
+#include "screen/machine/keys.hpp"
+#include "screen/machine/utf8.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 
 // Turns the bytes a terminal sends into the game's key texts (see
 // screen/keys.hpp): one character for a key with a character code, code 0

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 #include "screen/linux/glyphs.hpp"
-#include "screen/utf8.hpp"
+#include "screen/machine/utf8.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 #include "screen/linux/frame_diff.hpp"
 #include "screen/linux/glyphs.hpp"
 

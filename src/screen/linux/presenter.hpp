@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/geometry.hpp"
 #include "screen/linux/panel_layout.hpp"

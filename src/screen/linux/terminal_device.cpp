@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/keys.hpp"
+#include "screen/machine/keys.hpp"
 #include "screen/linux/audio/tone_output.hpp"
 #include "screen/linux/key_decoder.hpp"
 #include "screen/linux/presenter.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 
 // The game cannot start here: no terminal on standard input and output, or
 // a terminal type that cannot place the cursor. Nothing has been written to

@@ -1,4 +1,4 @@
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "screen/random.hpp"
+#include "screen/machine/random.hpp"
 
 namespace {
 constexpr std::uint32_t stateMask = 0xFFFFFF;  // 24 bits

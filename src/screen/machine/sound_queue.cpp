@@ -1,4 +1,4 @@
-#include "screen/sound_queue.hpp"
+#include "screen/machine/sound_queue.hpp"
 
 #include <algorithm>
 #include <cctype>

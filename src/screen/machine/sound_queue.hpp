@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 
 // The timing of the PC speaker's sound queue. Durations are counted in sound
 // units, 1/32 of a clock tick of 65536 / 1193180 s (about 1.716 ms).

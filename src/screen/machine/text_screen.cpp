@@ -1,4 +1,4 @@
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 
 #include <algorithm>
 #include <cstdio>

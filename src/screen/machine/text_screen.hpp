@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "screen/device.hpp"
-#include "screen/money.hpp"
-#include "screen/random.hpp"
-#include "screen/sound_queue.hpp"
-#include "screen/video_memory.hpp"
+#include "screen/machine/device.hpp"
+#include "screen/machine/money.hpp"
+#include "screen/machine/random.hpp"
+#include "screen/machine/sound_queue.hpp"
+#include "screen/machine/video_memory.hpp"
 
 // The two pages the game uses.
 inline constexpr int tablePage = 0;

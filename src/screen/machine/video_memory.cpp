@@ -1,4 +1,4 @@
-#include "screen/video_memory.hpp"
+#include "screen/machine/video_memory.hpp"
 
 #include <algorithm>
 #include <string>

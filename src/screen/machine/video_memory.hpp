@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screen/device.hpp"
-#include "screen/money.hpp"
+#include "screen/machine/device.hpp"
+#include "screen/machine/money.hpp"
 
 // The PC's colour text memory, held in memory: eight 40 x 25 pages in the
 // byte layout of the real thing (character, attribute; 80 bytes a row; a page

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 #include "screen/web/font_atlas.hpp"
 
 // The PC's 40-column colour text mode as pixels: each cell is the VGA's 9 x

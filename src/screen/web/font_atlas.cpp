@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 
 namespace {
 

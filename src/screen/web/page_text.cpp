@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "screen/cp437.hpp"
+#include "screen/machine/cp437.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 
 // The page as 25 lines of Unicode text (UTF-8), the PC glyphs turned into
 // their Unicode characters as on a terminal, blanks at the line ends left

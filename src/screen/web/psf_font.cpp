@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "screen/utf8.hpp"
+#include "screen/machine/utf8.hpp"
 
 namespace {
 

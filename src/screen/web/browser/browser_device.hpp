@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/device.hpp"
+#include "screen/machine/device.hpp"
 #include "screen/web/canvas_painter.hpp"
 
 // The Device in a browser tab: the shown page painted onto the page's

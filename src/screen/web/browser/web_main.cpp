@@ -8,7 +8,7 @@
 #include "game/hand_observer.hpp"
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/machine/text_screen.hpp"
 #include "screen/web/browser/browser_device.hpp"
 
 namespace {
