@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "game/main_cycle.hpp"
-#include "screen/machine/cp437.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/presenter.hpp"
 #include "screen/linux/terminfo.hpp"
+#include "screen/machine/cp437.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {
@@ -87,7 +87,9 @@ std::vector<Frame> playScript(int lines, int columns) {
     MeasuringDevice device(presenter);
     TextScreen screen(device);
     try {
-        runGame(screen);
+        GameState game;
+        startGame(game, screen);
+        runMainCycle(game, screen);
     } catch (const HandOver&) {
     }
     return std::move(device.frames);

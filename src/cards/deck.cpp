@@ -1,15 +1,12 @@
 #include "cards/deck.hpp"
 
 #include <algorithm>
-#include <string>
-
-#include "screen/machine/text_screen.hpp"
 
 namespace {
 
 // The two-digit number at a 0-based offset of the clock text; a short or
 // garbled reading counts as 0 rather than reading past the text.
-int twoDigits(const std::string& text, std::size_t at) {
+int twoDigits(std::string_view text, std::size_t at) {
     if (text.size() < at + 2) {
         return 0;
     }
@@ -26,16 +23,15 @@ int twoDigits(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-int seedFromClock(TextScreen& screen) {
+int seedFromClock(std::string_view timeOfDay) {
     // "hh:mm:ss": minutes at characters 4-5, seconds at 7-8.
-    const std::string clock = screen.timeOfDay();
-    return twoDigits(clock, 3) * twoDigits(clock, 6);
+    return twoDigits(timeOfDay, 3) * twoDigits(timeOfDay, 6);
 }
 
-Card pickCard(GameState& game, TextScreen& screen) {
+Card pickCard(GameState& game, RandomSource& random) {
     for (;;) {
         // The clamp only guards the index; a fraction below 1 always lands in 0..51.
-        const Card candidate = std::clamp(static_cast<Card>(screen.randomFraction() * 52.0), 0, 51);
+        const Card candidate = std::clamp(static_cast<Card>(random.nextFraction() * 52.0), 0, 51);
         if (game.deckAvailable[candidate]) {
             game.deckAvailable[candidate] = false;
             return candidate;
@@ -43,22 +39,22 @@ Card pickCard(GameState& game, TextScreen& screen) {
     }
 }
 
-void newDeckAndDeal(GameState& game, TextScreen& screen) {
+void newDeckAndDeal(GameState& game, RandomSource& random, std::string_view timeOfDay) {
     game.deckAvailable.fill(true);
     ++game.handsDealt;
     game.initialDeal = true;
-    screen.reseedRandom(static_cast<std::int16_t>(seedFromClock(screen)));
+    random.reseed(static_cast<std::int16_t>(seedFromClock(timeOfDay)));
     for (Card& card : game.handCards) {
-        card = pickCard(game, screen);
+        card = pickCard(game, random);
     }
     // All five are still to be shown by the reveal.
     game.discardFlags.fill(true);
 }
 
-void drawReplacements(GameState& game, TextScreen& screen) {
+void drawReplacements(GameState& game, RandomSource& random) {
     for (std::size_t position = 0; position < game.handCards.size(); ++position) {
         if (game.discardFlags[position]) {
-            game.handCards[position] = pickCard(game, screen);
+            game.handCards[position] = pickCard(game, random);
         }
     }
 }

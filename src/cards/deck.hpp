@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/game_state.hpp"
+#include <string_view>
 
-class TextScreen;
+#include "cards/random_source.hpp"
+#include "game/game_state.hpp"
 
 inline int suitOf(Card card) {
     return card / 13;
@@ -14,12 +15,13 @@ inline bool isRed(Card card) {
     return card < 26;
 }
 
-// The seed of the current hand, minutes x seconds of the time of day (0..3481).
-int seedFromClock(TextScreen& screen);
+// The seed of the current hand from the time of day "hh:mm:ss": minutes x
+// seconds (0..3481).
+int seedFromClock(std::string_view timeOfDay);
 // A random card still in the deck, taken out of it.
-Card pickCard(GameState& game, TextScreen& screen);
-// A full deck, one more hand counted, the generator reseeded from the clock
-// and five cards dealt face down.
-void newDeckAndDeal(GameState& game, TextScreen& screen);
+Card pickCard(GameState& game, RandomSource& random);
+// A full deck, one more hand counted, the generator reseeded from the time
+// of day and five cards dealt face down.
+void newDeckAndDeal(GameState& game, RandomSource& random, std::string_view timeOfDay);
 // A new card from the same deck for every discarded position.
-void drawReplacements(GameState& game, TextScreen& screen);
+void drawReplacements(GameState& game, RandomSource& random);

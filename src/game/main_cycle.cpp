@@ -4,6 +4,7 @@
 #include "cards/evaluate.hpp"
 #include "cards/settlement.hpp"
 #include "game/hand_observer.hpp"
+#include "game/machine_random.hpp"
 #include "input/betting.hpp"
 #include "input/hold_draw.hpp"
 #include "pacing/pacing.hpp"
@@ -26,12 +27,15 @@ void startGame(GameState& game, TextScreen& screen) {
     drawTableScreen(game, screen);
 }
 
-void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer) {
+void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer,
+                  RandomSource* deals) {
+    MachineRandom machineRandom(screen);
+    RandomSource& random = deals != nullptr ? *deals : machineRandom;
     // One loop for every hand: the restarts of the betting phase go back to
     // its top instead of calling in again, so a long session never nests.
     for (;;) {
         showCardBacks(game, screen);
-        newDeckAndDeal(game, screen);
+        newDeckAndDeal(game, random, screen.timeOfDay());
         const BettingOutcome outcome = runBettingPhase(game, screen);
         if (outcome == BettingOutcome::restartAtTable) {
             drawTableScreen(game, screen);
@@ -44,17 +48,11 @@ void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer) {
         if (observer != nullptr) {
             observer->holdPhaseBegins(game);
         }
-        runHoldAndDraw(game, screen);
+        runHoldAndDraw(game, screen, random);
         if (observer != nullptr) {
             observer->handDrawn(game);
         }
         evaluateHand(game);
         settleHand(game, screen);
     }
-}
-
-void runGame(TextScreen& screen) {
-    GameState game;
-    startGame(game, screen);
-    runMainCycle(game, screen);
 }

@@ -3,14 +3,14 @@
 #include "game/game_state.hpp"
 
 class HandObserver;
+class RandomSource;
 class TextScreen;
 
 // Start-up up to the table screen.
 void startGame(GameState& game, TextScreen& screen);
 // One hand after another, for ever; the program ends inside the prompts.
 // An observer, when given, is told when each hand's hold phase begins and
-// when its draw is done.
+// when its draw is done. The cards come from the machine's generator unless
+// a test deals from a source of its own.
 [[noreturn]] void runMainCycle(GameState& game, TextScreen& screen,
-                               HandObserver* observer = nullptr);
-// Start-up, then the cycle.
-[[noreturn]] void runGame(TextScreen& screen);
+                               HandObserver* observer = nullptr, RandomSource* deals = nullptr);

@@ -8,8 +8,8 @@
 #include "input/prompts.hpp"
 #include "pacing/pacing.hpp"
 #include "screen/drawings/card_drawing.hpp"
-#include "screen/machine/keys.hpp"
 #include "screen/drawings/table_screen.hpp"
+#include "screen/machine/keys.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {

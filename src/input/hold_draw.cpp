@@ -8,7 +8,7 @@
 #include "screen/machine/keys.hpp"
 #include "screen/machine/text_screen.hpp"
 
-void runHoldAndDraw(GameState& game, TextScreen& screen) {
+void runHoldAndDraw(GameState& game, TextScreen& screen, RandomSource& random) {
     game.discardFlags.fill(false);
     drawHoldMarks(game, screen);
 
@@ -42,6 +42,6 @@ void runHoldAndDraw(GameState& game, TextScreen& screen) {
     screen.placeCursor(messageLine, 2);
     screen.writeText(lineBlanks);
 
-    drawReplacements(game, screen);
+    drawReplacements(game, random);
     revealCards(game, screen);
 }

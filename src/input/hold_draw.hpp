@@ -2,6 +2,8 @@
 
 #include "game/game_state.hpp"
 
+class RandomSource;
 class TextScreen;
 
-void runHoldAndDraw(GameState& game, TextScreen& screen);
+// Discards and keeps with 1 to 5 until Enter, then the draw from `random`.
+void runHoldAndDraw(GameState& game, TextScreen& screen, RandomSource& random);

@@ -7,6 +7,7 @@
 #include "cards/deck.hpp"
 #include "screen/machine/random.hpp"
 #include "screen/machine/text_screen.hpp"
+#include "support/scripted_deals.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {
@@ -18,8 +19,10 @@ int cardsInDeck(const GameState& game) {
 struct Deal : testing::Test {
     ScriptedDevice device;
     TextScreen screen{device};
+    ScriptedDeals deals{screen};
     GameState game;
     Deal() { device.setTimeOfDay(10, 7, 5); }
+    void deal() { newDeckAndDeal(game, deals, screen.timeOfDay()); }
 };
 
 TEST(CardDecoding, SuitRankAndColour) {
@@ -43,9 +46,9 @@ TEST_F(Deal, FreshDeckFiveCardsCountedAndAllToBeShown) {
     game.discardFlags.fill(false);
     game.initialDeal = false;
     game.handsDealt = 41;
-    device.dealCards({0, 51, 13, 26, 39});
+    deals.dealCards({0, 51, 13, 26, 39});
 
-    newDeckAndDeal(game, screen);
+    deal();
 
     EXPECT_EQ(game.handCards, (std::array<Card, 5>{0, 51, 13, 26, 39}));
     EXPECT_EQ(cardsInDeck(game), 47);
@@ -65,16 +68,16 @@ TEST_F(Deal, FractionsMapToCardsByFloor) {
     for (const Case& c : {Case{0.0, 0}, Case{0.99 / 52, 0}, Case{1.01 / 52, 1},
                           Case{25.99 / 52, 25}, Case{std::nextafter(1.0, 0.0), 51}}) {
         game.deckAvailable.fill(true);
-        device.pushFraction(c.fraction);
-        EXPECT_EQ(pickCard(game, screen), c.card) << c.fraction;
+        deals.pushFraction(c.fraction);
+        EXPECT_EQ(pickCard(game, deals), c.card) << c.fraction;
     }
 }
 
 TEST_F(Deal, ACardAlreadyTakenCostsAnotherDraw) {
-    device.dealCards({5, 5, 7, 5, 8, 9, 10});
-    newDeckAndDeal(game, screen);
+    deals.dealCards({5, 5, 7, 5, 8, 9, 10});
+    deal();
     EXPECT_EQ(game.handCards, (std::array<Card, 5>{5, 7, 8, 9, 10}));
-    EXPECT_EQ(device.fractionsLeft(), 0u);
+    EXPECT_EQ(deals.fractionsLeft(), 0u);
 }
 
 TEST_F(Deal, TheGeneratorIsReseededFromTheClockBeforeTheDeal) {
@@ -90,35 +93,35 @@ TEST_F(Deal, TheGeneratorIsReseededFromTheClockBeforeTheDeal) {
         taken[card] = true;
     }
 
-    newDeckAndDeal(game, screen);
+    deal();
 
     EXPECT_EQ(game.handCards, expected);
     EXPECT_EQ(screen.generator().state(), expectedRandom.state());
 }
 
 TEST_F(Deal, NothingDiscardedDrawsNothing) {
-    newDeckAndDeal(game, screen);
+    deal();
     game.discardFlags.fill(false);
     const GameState before = game;
-    device.pushFraction(ScriptedDevice::fractionFor(0));
+    deals.pushFraction(ScriptedDeals::fractionFor(0));
     const auto generatorBefore = screen.generator().state();
 
-    drawReplacements(game, screen);
+    drawReplacements(game, deals);
 
     EXPECT_EQ(game.handCards, before.handCards);
     EXPECT_EQ(game.deckAvailable, before.deckAvailable);
-    EXPECT_EQ(device.fractionsLeft(), 1u);
+    EXPECT_EQ(deals.fractionsLeft(), 1u);
     EXPECT_EQ(screen.generator().state(), generatorBefore);
 }
 
 TEST_F(Deal, DiscardedCardsNeverComeBack) {
-    device.dealCards({1, 2, 3, 4, 5});
-    newDeckAndDeal(game, screen);
+    deals.dealCards({1, 2, 3, 4, 5});
+    deal();
     game.discardFlags = {false, true, false, true, false};
     // 2 was discarded and 3 is held: neither can be drawn.
-    device.dealCards({2, 3, 20, 2, 30});
+    deals.dealCards({2, 3, 20, 2, 30});
 
-    drawReplacements(game, screen);
+    drawReplacements(game, deals);
 
     EXPECT_EQ(game.handCards, (std::array<Card, 5>{1, 20, 3, 30, 5}));
     EXPECT_EQ(cardsInDeck(game), 45);
@@ -127,9 +130,9 @@ TEST_F(Deal, DiscardedCardsNeverComeBack) {
 TEST_F(Deal, AllFiveDiscardedGivesTenDifferentCards) {
     for (int minute : {0, 7, 33, 59}) {
         device.setTimeOfDay(9, minute, 41);
-        newDeckAndDeal(game, screen);
+        deal();
         std::set<Card> seen(game.handCards.begin(), game.handCards.end());
-        drawReplacements(game, screen);
+        drawReplacements(game, deals);
         seen.insert(game.handCards.begin(), game.handCards.end());
 
         EXPECT_EQ(seen.size(), 10u) << minute;
@@ -150,7 +153,7 @@ TEST(SeedFromClock, MinutesTimesSeconds) {
         ScriptedDevice device;
         TextScreen screen{device};
         device.setTimeOfDay(c.h, c.m, c.s, 0);
-        EXPECT_EQ(seedFromClock(screen), c.seed) << c.h << ":" << c.m << ":" << c.s;
+        EXPECT_EQ(seedFromClock(screen.timeOfDay()), c.seed) << c.h << ":" << c.m << ":" << c.s;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "screen/drawings/card_drawing.hpp"
 #include "screen/machine/keys.hpp"
 #include "support/hand_text.hpp"
+#include "support/scripted_deals.hpp"
 #include "table_fixture.hpp"
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 // Four aces and the king of hearts, face up after the reveal of the deal,
 // which leaves every discard flag set as the deal made them.
 struct DealtHand : TableFixture {
+    ScriptedDeals deals{screen};
+
     DealtHand() {
         game.deckAvailable.fill(true);
         game.handCards = hand("AH AD AC AS KH");
@@ -36,7 +39,7 @@ struct DealtHand : TableFixture {
     // Press the keys and stop where the phase waits for the next one.
     void pressUntilWaiting(std::initializer_list<std::string> keysToPress) {
         device.pushKeys(keysToPress);
-        EXPECT_THROW(runHoldAndDraw(game, screen), ScriptExhausted);
+        EXPECT_THROW(runHoldAndDraw(game, screen, deals), ScriptExhausted);
     }
     std::string marks() const { return row(markLine, 2, 30); }
     // The seven rows of a hand position as shown.
@@ -125,15 +128,15 @@ TEST(HoldAndDraw, OtherKeysBuzzEvenWithTheSoundOff) {
 
 TEST(HoldAndDraw, EnterAtOnceReplacesNothingAndWaitsForNothing) {
     DealtHand t;
-    t.device.dealCards({40});
+    t.deals.dealCards({40});
     t.device.pushKey(keys::enter);
-    runHoldAndDraw(t.game, t.screen);
+    runHoldAndDraw(t.game, t.screen, t.deals);
     EXPECT_EQ(t.game.handCards, hand("AH AD AC AS KH"));
     EXPECT_EQ(t.card(1), t.faceOf(0));
     EXPECT_EQ(t.card(5), t.faceOf(12));
     EXPECT_EQ(t.device.sleepCount(SleepReason::clockWait), 0);
     EXPECT_EQ(t.device.sleepCount(SleepReason::pacingPause), 0);
-    EXPECT_EQ(t.device.fractionsLeft(), 1u) << "no card drawn";
+    EXPECT_EQ(t.deals.fractionsLeft(), 1u) << "no card drawn";
     for (int r : {markLine, messageLine}) {
         EXPECT_EQ(t.row(r, 2, 38), std::string(lineBlanks)) << r;
         EXPECT_TRUE(t.rowAttrs(r, 2, 38, 0x17)) << r;
@@ -142,12 +145,12 @@ TEST(HoldAndDraw, EnterAtOnceReplacesNothingAndWaitsForNothing) {
 
 TEST(HoldAndDraw, AllFiveDiscardedAreReplacedFromTheRestOfTheDeck) {
     DealtHand t;
-    t.device.dealCards({0, 1, 2, 3, 4, 5});  // the first is already out and is drawn again
+    t.deals.dealCards({0, 1, 2, 3, 4, 5});  // the first is already out and is drawn again
     t.device.pushKeys({"1", "2", "3", "4", "5", keys::enter});
-    runHoldAndDraw(t.game, t.screen);
+    runHoldAndDraw(t.game, t.screen, t.deals);
 
     EXPECT_EQ(t.game.handCards, hand("2H 3H 4H 5H 6H"));
-    EXPECT_EQ(t.device.fractionsLeft(), 0u);
+    EXPECT_EQ(t.deals.fractionsLeft(), 0u);
     EXPECT_EQ(t.device.sleepCount(SleepReason::clockWait), 5);
     expectGolden(pageText(t.screen.video(), tablePage) + attributeGrid(t.screen.video(), tablePage),
                  "input/golden/hold_draw_all_five.txt");

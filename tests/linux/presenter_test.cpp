@@ -9,10 +9,11 @@
 #include <vterm.h>
 
 #include "game/main_cycle.hpp"
+#include "screen/linux/glyphs.hpp"
 #include "screen/machine/cp437.hpp"
 #include "screen/machine/keys.hpp"
-#include "screen/linux/glyphs.hpp"
 #include "screen/machine/text_screen.hpp"
+#include "support/play_game.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ const std::vector<PageBytes>& scriptedFrames() {
         device.pushKeys({keys::enter, keys::enter, "1", "3", keys::enter, "x", keys::function(2),
                          keys::function(10), "x", keys::function(3), "B", "B", keys::enter});
         TextScreen screen(device);
-        EXPECT_THROW(runGame(screen), ScriptExhausted);
+        EXPECT_THROW(playGame(screen), ScriptExhausted);
         return device.pages;
     }();
     return frames;

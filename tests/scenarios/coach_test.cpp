@@ -12,6 +12,8 @@
 #include "screen/machine/keys.hpp"
 #include "screen/machine/text_screen.hpp"
 #include "support/hand_text.hpp"
+#include "support/play_game.hpp"
+#include "support/scripted_deals.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {
@@ -40,6 +42,7 @@ class CoachedGame : public ::testing::Test {
   protected:
     PanelWatch device;
     TextScreen screen{device};
+    ScriptedDeals deals{screen};
     GameState game;
     Coach coach{device};
 
@@ -48,16 +51,12 @@ class CoachedGame : public ::testing::Test {
         screen.setBeforePresent([this] { coach.refresh(game); });
     }
 
-    void deal(const char* cards) {
-        for (Card c : cardsFromText(cards)) {
-            device.pushFraction(ScriptedDevice::fractionFor(c));
-        }
-    }
+    void deal(const char* cards) { deals.dealCards(cardsFromText(cards)); }
     void play() {
         EXPECT_THROW(
             {
                 startGame(game, screen);
-                runMainCycle(game, screen, &coach);
+                runMainCycle(game, screen, &coach, &deals);
             },
             ScriptExhausted);
     }
@@ -168,11 +167,10 @@ TEST_F(CoachedGame, PanelIsSentOnlyWhenItChanges) {
 TEST(UncoachedGame, SendsNoPanel) {
     ScriptedDevice device;
     TextScreen screen(device);
-    for (Card c : cardsFromText("TS JS 3S QS KS 2H")) {
-        device.pushFraction(ScriptedDevice::fractionFor(c));
-    }
+    ScriptedDeals deals(screen);
+    deals.dealCards(cardsFromText("TS JS 3S QS KS 2H"));
     device.pushKeys({keys::enter, keys::enter, "3", keys::enter});
-    EXPECT_THROW(runGame(screen), ScriptExhausted);
+    EXPECT_THROW(playGame(screen, &deals), ScriptExhausted);
     EXPECT_TRUE(device.panels.empty());
 }
 

@@ -12,7 +12,9 @@
 #include "input/prompts.hpp"
 #include "screen/machine/keys.hpp"
 #include "screen/machine/text_screen.hpp"
+#include "support/play_game.hpp"
 #include "support/screen_dump.hpp"
+#include "support/scripted_deals.hpp"
 #include "support/scripted_device.hpp"
 
 namespace {
@@ -64,6 +66,7 @@ class WholeGame : public ::testing::Test {
   protected:
     Observer device;
     TextScreen screen{device};
+    ScriptedDeals deals{screen};
 
     void SetUp() override {
         device.screen = &screen;
@@ -71,7 +74,7 @@ class WholeGame : public ::testing::Test {
     }
 
     // Plays until the script has no key left for a wait.
-    void playScript() { EXPECT_THROW(runGame(screen), ScriptExhausted); }
+    void playScript() { EXPECT_THROW(playGame(screen, &deals), ScriptExhausted); }
 
     std::string row(int r, int from = 1, int to = 40) const {
         return rowText(screen.video(), tablePage, r, from, to);
@@ -97,10 +100,8 @@ const std::vector<Card> nothingHand{card(13, hearts), card(9, diamonds), card(6,
 const std::vector<Card> royalHearts{card(10, hearts), card(11, hearts), card(12, hearts),
                                     card(13, hearts), card(1, hearts)};
 
-void deal(ScriptedDevice& device, const std::vector<Card>& cards) {
-    for (Card c : cards) {
-        device.pushFraction(ScriptedDevice::fractionFor(c));
-    }
+void deal(ScriptedDeals& deals, const std::vector<Card>& cards) {
+    deals.dealCards(cards);
 }
 
 TEST_F(WholeGame, HelpComesFirstAndTheKeyThatDismissesItDoesNothingElse) {
@@ -110,7 +111,7 @@ TEST_F(WholeGame, HelpComesFirstAndTheKeyThatDismissesItDoesNothingElse) {
         TextScreen freshScreen(fresh);
         fresh.screen = &freshScreen;
         fresh.pushKey(dismiss);
-        EXPECT_THROW(runGame(freshScreen), ScriptExhausted);
+        EXPECT_THROW(playGame(freshScreen), ScriptExhausted);
 
         ASSERT_EQ(fresh.taken.size(), 1u);
         EXPECT_EQ(fresh.taken[0].video.shownPage(), helpPage);
@@ -125,8 +126,8 @@ TEST_F(WholeGame, HelpComesFirstAndTheKeyThatDismissesItDoesNothingElse) {
 TEST_F(WholeGame, WinningHandFromTheBacksToThePrompt) {
     // K K 9 4 2; the 3 is dropped and taken back, the 4 and the 2 are
     // replaced by a 9 and a 7: two pair on two quarters.
-    deal(device, {card(13, hearts), card(13, diamonds), card(9, hearts), card(4, clubs),
-                  card(2, spades), card(9, clubs), card(7, spades)});
+    deal(deals, {card(13, hearts), card(13, diamonds), card(9, hearts), card(4, clubs),
+                 card(2, spades), card(9, clubs), card(7, spades)});
     device.pushKeys({keys::enter, "B", keys::enter, "3", "3", "4", "5", keys::enter});
     playScript();  // ends waiting at the end-of-hand prompt
 
@@ -144,9 +145,9 @@ TEST_F(WholeGame, WinningHandFromTheBacksToThePrompt) {
 TEST_F(WholeGame, BiggestWinOnlyGrows) {
     // Two royals on five quarters ($1000 each), then two pair on one quarter;
     // sound off, so the 8000 coins go by at once.
-    deal(device, royalHearts);
-    deal(device, royalHearts);
-    deal(device,
+    deal(deals, royalHearts);
+    deal(deals, royalHearts);
+    deal(deals,
          {card(13, hearts), card(13, diamonds), card(9, hearts), card(9, clubs), card(2, spades)});
     device.pushKeys({keys::enter, "S", "B", "B", "B", "B", keys::enter, "x"});
     device.pushKeys({"B", "B", "B", "B", keys::enter, "x"});
@@ -172,7 +173,7 @@ TEST_F(WholeGame, RestartsNeverNestAndEveryPassDealsAndCountsAHand) {
     constexpr int tableRestarts = 40;
     constexpr int lostHands = 21;  // five dollars each: $10 down to -$95
     for (int i = 0; i < 1 + tableRestarts + lostHands + 2; ++i) {
-        deal(device, nothingHand);
+        deal(deals, nothingHand);
     }
     device.pushKeys({keys::enter, F4, F4});  // the mode twice: same cards, no new hand
     for (int i = 0; i < tableRestarts; ++i) {
@@ -215,7 +216,7 @@ TEST_F(WholeGame, RestartsNeverNestAndEveryPassDealsAndCountsAHand) {
 
 TEST_F(WholeGame, TableColourKeysRedrawTheWholeTable) {
     for (int hand = 0; hand < 3; ++hand) {
-        deal(device, nothingHand);
+        deal(deals, nothingHand);
     }
     device.pushKeys({keys::enter, F1, F2});
     playScript();
@@ -269,14 +270,15 @@ TEST_F(WholeGame, QuitPromptIsDeclinedThenConfirmed) {
         Observer fresh;
         TextScreen freshScreen(fresh);
         fresh.screen = &freshScreen;
+        ScriptedDeals freshDeals(freshScreen);
         for (int hand = 0; hand < 3; ++hand) {
-            deal(fresh, nothingHand);
+            deal(freshDeals, nothingHand);
         }
         for (const auto& k : c.keys) {
             fresh.pushKey(k);
         }
 
-        EXPECT_THROW(runGame(freshScreen), ProgramEnded);
+        EXPECT_THROW(playGame(freshScreen, &freshDeals), ProgramEnded);
 
         // The first Esc's prompt was declined and the game went on.
         EXPECT_EQ(fresh.keysLeft(), 0u);
@@ -292,8 +294,8 @@ TEST_F(WholeGame, QuitPromptIsDeclinedThenConfirmed) {
 }
 
 TEST_F(WholeGame, QuitDeclinedLeavesTheGameAsItWas) {
-    deal(device, nothingHand);
-    deal(device, nothingHand);
+    deal(deals, nothingHand);
+    deal(deals, nothingHand);
     // Declined in the betting phase, then at the end of the hand.
     device.pushKeys(
         {keys::enter, "B", keys::esc, "N", keys::enter, keys::enter, keys::esc, F1, "z"});
@@ -315,7 +317,7 @@ TEST_F(WholeGame, QuitDeclinedLeavesTheGameAsItWas) {
 
 TEST_F(WholeGame, KeysTypedDuringALongCountUpAllArriveInOrder) {
     // A royal on five quarters: 4000 notes of 144 units, some 16 minutes.
-    deal(device, royalHearts);
+    deal(deals, royalHearts);
     device.pushKeys({keys::enter, "B", "B", "B", "B", keys::enter});
     constexpr Instant minute = 60'000'000'000;
     device.pushKeyAt(2 * minute, "x");  // ends the prompt

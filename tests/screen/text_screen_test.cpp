@@ -109,10 +109,7 @@ TEST_F(TextScreenTest, StopSoundEmptiesTheQueue) {
     EXPECT_TRUE(device.sleeps.empty()) << "nothing was left to wait for";
 }
 
-TEST_F(TextScreenTest, RandomFractionPrefersScriptedValues) {
-    device.pushFraction(0.25);
-    EXPECT_EQ(screen.randomFraction(), 0.25);
-    EXPECT_EQ(screen.generator().state(), RandomGenerator::startState) << "generator untouched";
+TEST_F(TextScreenTest, RandomFractionsComeFromTheOneGenerator) {
     EXPECT_EQ(screen.randomFraction(), 2814644 / 16777216.0);
 
     screen.reseedRandom(0x0102);

@@ -32,16 +32,6 @@ void ScriptedDevice::setTimeOfDay(int hours, int minutes, int seconds, int hundr
                 hundredths * (nsPerSecond / 100) - clock_;
 }
 
-void ScriptedDevice::pushFraction(double fraction) {
-    fractions_.push_back(fraction);
-}
-
-void ScriptedDevice::dealCards(std::initializer_list<Card> cards) {
-    for (Card c : cards) {
-        pushFraction(fractionFor(c));
-    }
-}
-
 int ScriptedDevice::sleepCount(SleepReason why) const {
     return static_cast<int>(std::count_if(sleeps.begin(), sleeps.end(),
                                           [why](const Sleep& s) { return s.why == why; }));
@@ -100,13 +90,4 @@ void ScriptedDevice::sound(int hz, int units) {
 
 void ScriptedDevice::silence() {
     ++silences;
-}
-
-std::optional<double> ScriptedDevice::scriptedFraction() {
-    if (fractions_.empty()) {
-        return std::nullopt;
-    }
-    double f = fractions_.front();
-    fractions_.pop_front();
-    return f;
 }

@@ -40,11 +40,6 @@ class ScriptedDevice : public Device {
     void pushKeyAt(Instant when, const std::string& key);
     // The time of day at virtual time 0.
     void setTimeOfDay(int hours, int minutes, int seconds, int hundredths = 0);
-    // Random fractions handed to the shuffle before the generator is asked.
-    void pushFraction(double fraction);
-    // Fractions that make pickCard take exactly these cards.
-    void dealCards(std::initializer_list<Card> cards);
-    static double fractionFor(Card card) { return (card + 0.5) / 52.0; }
 
     // --- What happened.
     std::vector<Tone> tones;
@@ -56,7 +51,6 @@ class ScriptedDevice : public Device {
     int restores = 0;
     int keysRead = 0;
     std::size_t keysLeft() const { return keys_.size(); }
-    std::size_t fractionsLeft() const { return fractions_.size(); }
     int sleepCount(SleepReason why) const;
     // Drop the record of sleeps and tones (between the steps of a test).
     void forgetHistory();
@@ -69,7 +63,6 @@ class ScriptedDevice : public Device {
     ClockReading timeOfDay() override;
     void sound(int hz, int units) override;
     void silence() override;
-    std::optional<double> scriptedFraction() override;
     void showPanel(const std::vector<std::string>& lines) override { panels.push_back(lines); }
     void restore() override { ++restores; }
 
@@ -79,7 +72,6 @@ class ScriptedDevice : public Device {
         std::string text;
     };
     std::deque<Key> keys_;
-    std::deque<double> fractions_;
     Instant clock_ = 0;
     Instant dayStart_ = 0;  // time of day at virtual 0, in ns since midnight
 };

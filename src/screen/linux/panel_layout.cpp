@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "screen/machine/cp437.hpp"
 #include "screen/linux/glyphs.hpp"
+#include "screen/machine/cp437.hpp"
 #include "screen/machine/utf8.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <span>
 
-#include "screen/machine/cp437.hpp"
 #include "screen/linux/frame_diff.hpp"
 #include "screen/linux/glyphs.hpp"
+#include "screen/machine/cp437.hpp"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "screen/machine/device.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/geometry.hpp"
 #include "screen/linux/panel_layout.hpp"
 #include "screen/linux/terminal_writer.hpp"
 #include "screen/linux/terminfo.hpp"
+#include "screen/machine/device.hpp"
 
 // Draws the shown page into the terminal, centred: the cells that changed
 // since the last frame, as bytes that takeOutput() hands over so that the

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "screen/machine/keys.hpp"
 #include "screen/linux/audio/tone_output.hpp"
 #include "screen/linux/key_decoder.hpp"
 #include "screen/linux/presenter.hpp"
 #include "screen/linux/signals.hpp"
 #include "screen/linux/terminal_modes.hpp"
 #include "screen/linux/terminfo.hpp"
+#include "screen/machine/keys.hpp"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,10 +61,6 @@ class Device {
     // timing of the queue is the game's own; the device only makes it heard.
     virtual void sound(int hz, int units) = 0;
     virtual void silence() = 0;
-
-    // A test may hand out the shuffle's random fractions itself, so that a
-    // scenario deals the cards it needs. The real device never does.
-    virtual std::optional<double> scriptedFraction() { return std::nullopt; }
 
     // The coach's panel beside the grid: short lines of UTF-8 text, top to
     // bottom, each at most a few tens of display columns, replacing the lines

@@ -106,9 +106,6 @@ std::string TextScreen::timeOfDay() {
 }
 
 double TextScreen::randomFraction() {
-    if (std::optional<double> scripted = device_.scriptedFraction()) {
-        return *scripted;
-    }
     return random_.next();
 }
 
