@@ -56,10 +56,6 @@ void TextScreen::writeText(std::string_view text) {
     video_.writeText(text);
 }
 
-void TextScreen::endLine() {
-    video_.endLine();
-}
-
 void TextScreen::writeNumber(std::int64_t value) {
     video_.writeNumber(value);
 }

@@ -43,7 +43,6 @@ class TextScreen {
     void setColours(int ink, int background);
     void clearScreen();
     void writeText(std::string_view text);
-    void endLine();
     void writeNumber(std::int64_t value);
     void writeMoney(std::string_view pattern, Money amount);
     void setCellAttribute(int offset, int attribute);
