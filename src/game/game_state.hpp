@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "screen/machine/money.hpp"
 
@@ -25,22 +24,6 @@ struct HandFlags {
 // The picture of one card: seven rows of five code page 437 characters.
 using CardPicture = std::array<std::string, 7>;
 
-// Colours and screen lines that several rooms share.
-inline constexpr int textColour = 14;    // yellow: labels, hints, messages, the panel
-inline constexpr int brightColour = 15;  // bright white: amounts, counts, prompts
-inline constexpr int markLine = 14;      // hold marks and the end-of-hand prompt
-inline constexpr int messageLine = 24;   // the hint, option messages and prompts
-// The cards of the hand: rows 16..22, five columns each from cardColumn(k)
-// for positions k = 1..5, face pictures on light grey.
-inline constexpr int cardTopRow = 16;
-inline constexpr int cardBottomRow = 22;
-inline constexpr int cardFaceBackground = 7;
-constexpr int cardColumn(int k) {
-    return 6 * k - 4;
-}
-inline constexpr std::string_view lineBlanks =
-    "                                     ";  // 37 blanks: columns 2..38
-
 // Money of the game.
 inline constexpr Money freshPurse = Money::dollars(10);
 inline constexpr Money quarter = Money::cents(25);
@@ -57,6 +40,7 @@ struct GameState {
     bool freezeBet = false;
     bool soundOn = true;
     bool highPoker = true;
+    // The blue table, as F2 sets it (blueTable in screen/drawings/table_layout.hpp).
     int backgroundColour = 1;   // blue
     int normalColumnAttr = 30;  // yellow on blue
     int betColumnAttr = 78;     // yellow on red

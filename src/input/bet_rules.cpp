@@ -1,28 +1,13 @@
 #include "input/bet_rules.hpp"
 
-#include <array>
+#include <cstddef>
 
 #include "input/prompts.hpp"
 #include "screen/drawings/card_drawing.hpp"
+#include "screen/drawings/coin_sizes.hpp"
+#include "screen/drawings/table_layout.hpp"
 #include "screen/drawings/table_screen.hpp"
 #include "screen/machine/text_screen.hpp"
-
-namespace {
-
-struct CoinStep {
-    Money value;
-    Money next;
-    Money pursePerCoin;  // the stake already taken, re-priced to the next size
-};
-
-// Quarters -> halves -> dollars -> quarters.
-constexpr std::array<CoinStep, 3> coinCycle{{
-    {Money::cents(25), Money::cents(50), Money::cents(-25)},
-    {Money::cents(50), Money::dollars(1), Money::cents(-50)},
-    {Money::dollars(1), Money::cents(25), Money::cents(75)},
-}};
-
-}  // namespace
 
 void takeStake(GameState& game, TextScreen& screen) {
     if (!game.freezeBet) {
@@ -54,9 +39,7 @@ RaiseResult raiseBet(GameState& game, TextScreen& screen) {
         return RaiseResult::overLimitRestart;
     }
 
-    screen.placeCursor(17, 31);
-    screen.setColours(brightColour, game.backgroundColour);
-    screen.writeMoney("$$###.##", game.purse);
+    drawPurse(game, screen);
     highlightBetColumn(game, screen);
 
     if (game.coinsBet == maxCoins || game.purse == Money()) {
@@ -66,10 +49,13 @@ RaiseResult raiseBet(GameState& game, TextScreen& screen) {
 }
 
 void changeCoin(GameState& game, TextScreen& screen) {
-    for (const CoinStep& step : coinCycle) {
-        if (game.coinValue == step.value) {
-            game.coinValue = step.next;
-            game.purse += step.pursePerCoin * game.coinsBet;
+    // Quarters, halves, dollars and round again; the stake already taken is
+    // re-priced to the next size.
+    for (std::size_t i = 0; i < coinSizes.size(); ++i) {
+        if (game.coinValue == coinSizes[i].value) {
+            const Money next = coinSizes[(i + 1) % coinSizes.size()].value;
+            game.purse += (game.coinValue - next) * game.coinsBet;
+            game.coinValue = next;
             break;
         }
     }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "input/bet_rules.hpp"
 #include "input/prompts.hpp"
 #include "pacing/pacing.hpp"
+#include "screen/drawings/box_glyphs.hpp"
 #include "screen/drawings/card_drawing.hpp"
+#include "screen/drawings/table_layout.hpp"
 #include "screen/drawings/table_screen.hpp"
 #include "screen/machine/keys.hpp"
 #include "screen/machine/text_screen.hpp"
@@ -15,18 +18,22 @@
 namespace {
 
 constexpr std::int64_t handsBorderThreshold = 99;
-constexpr int frameBorderGlyph = 179;
-constexpr int optionColumn = 12;  // where the option messages start on the message line
 
 // The steps of one betting phase. F4 goes back to the entry and "C" to the
 // status, inside the same loop, so a long run of option keys never deepens
 // the stack.
 enum class Step { entry, status, waiting, deal, restartAtTable, restartAtCardArea };
 
-void writeMessage(const GameState& game, TextScreen& screen, const std::string& text) {
-    screen.placeCursor(messageLine, optionColumn);
+// A label, hint or message in yellow.
+void writeAt(const GameState& game, TextScreen& screen, int row, int column,
+             std::string_view text) {
+    screen.placeCursor(row, column);
     screen.setColours(textColour, game.backgroundColour);
     screen.writeText(text);
+}
+
+void writeMessage(const GameState& game, TextScreen& screen, std::string_view text) {
+    writeAt(game, screen, messageLine, optionColumn, text);
 }
 
 // The hand count has three cells (36..38) between its leading blank and the
@@ -35,15 +42,15 @@ void writeMessage(const GameState& game, TextScreen& screen, const std::string& 
 // shows a wrong count without a mark, and from 100,000 on "++K" says it is
 // past what fits.
 void writeHandCount(const GameState& game, TextScreen& screen) {
-    screen.placeCursor(20, 35);
+    screen.placeCursor(handCountRow, handCountColumn);
     screen.setColours(brightColour, game.backgroundColour);
     const std::int64_t hands = game.handsDealt;
     if (hands < 1000) {
         screen.writeNumber(hands);
         if (hands > handsBorderThreshold) {
             // A three-digit count ends with its blank on the border: put it back.
-            screen.placeCursor(20, 39);
-            screen.writeText(std::string(1, static_cast<char>(frameBorderGlyph)));
+            screen.placeCursor(handCountRow, rightFrameColumn);
+            screen.writeText(std::string(1, box::vertical));
         }
         return;
     }
@@ -55,28 +62,21 @@ void writeHandCount(const GameState& game, TextScreen& screen) {
     screen.writeText(" " + shortCount);
 }
 
-void toRedTable(GameState& game) {
-    game.backgroundColour = 4;
-    game.normalColumnAttr = 78;
-    game.betColumnAttr = 30;
-    game.cardBackColour = 1;
-}
-
-void toBlueTable(GameState& game) {
-    game.backgroundColour = 1;
-    game.normalColumnAttr = 30;
-    game.betColumnAttr = 78;
-    game.cardBackColour = 4;
+void setTableColours(GameState& game, const TableColours& colours) {
+    game.backgroundColour = colours.background;
+    game.normalColumnAttr = colours.normalColumnAttr;
+    game.betColumnAttr = colours.betColumnAttr;
+    game.cardBackColour = colours.cardBack;
 }
 
 Step handleFunctionKey(GameState& game, TextScreen& screen, int scanCode) {
     switch (scanCode) {
         case 59:  // F1
-            toRedTable(game);
+            setTableColours(game, redTable);
             returnStake(game);
             return Step::restartAtTable;
         case 60:  // F2
-            toBlueTable(game);
+            setTableColours(game, blueTable);
             returnStake(game);
             return Step::restartAtTable;
         case 61:  // F3
@@ -146,7 +146,7 @@ Step handleKey(GameState& game, TextScreen& screen) {
     game.lastKey = screen.waitKey();
     // The help page goes away with any key, and that key counts as well.
     screen.selectPage(tablePage);
-    screen.placeCursor(messageLine, 2);
+    screen.placeCursor(messageLine, innerColumn);
     screen.setColours(textColour, game.backgroundColour);
     screen.writeText(lineBlanks);
 
@@ -160,28 +160,13 @@ Step handleKey(GameState& game, TextScreen& screen) {
 }  // namespace
 
 void drawBettingStatus(const GameState& game, TextScreen& screen) {
-    screen.placeCursor(16, 34);
-    screen.setColours(textColour, game.backgroundColour);
-    screen.writeText("PURSE");
-    screen.placeCursor(17, 31);
-    screen.setColours(brightColour, game.backgroundColour);
-    screen.writeMoney("$$###.##", game.purse);
-
-    screen.placeCursor(19, 34);
-    screen.setColours(textColour, game.backgroundColour);
-    screen.writeText("HANDS");
+    writeAt(game, screen, purseLabelRow, statusLabelColumn, "PURSE");
+    drawPurse(game, screen);
+    writeAt(game, screen, handsLabelRow, statusLabelColumn, "HANDS");
     writeHandCount(game, screen);
-
-    screen.placeCursor(22, 34);
-    screen.setColours(textColour, game.backgroundColour);
-    screen.writeText("BIGGY");
-    screen.placeCursor(23, 31);
-    screen.setColours(brightColour, game.backgroundColour);
-    screen.writeMoney("$$###.##", game.biggestWin);
-
-    screen.placeCursor(messageLine, 3);
-    screen.setColours(textColour, game.backgroundColour);
-    screen.writeText("C=Change Coin B=Raise Bet F10=Help");
+    writeAt(game, screen, biggestWinLabelRow, statusLabelColumn, "BIGGY");
+    drawBiggestWin(game, screen);
+    writeAt(game, screen, messageLine, hintColumn, "C=Change Coin B=Raise Bet F10=Help");
 }
 
 BettingOutcome runBettingPhase(GameState& game, TextScreen& screen) {
@@ -200,8 +185,8 @@ BettingOutcome runBettingPhase(GameState& game, TextScreen& screen) {
                 step = handleKey(game, screen);
                 break;
             case Step::deal:
-                screen.setColours(7, game.backgroundColour);
-                screen.placeCursor(markLine, 2);
+                screen.setColours(lightGrey, game.backgroundColour);
+                screen.placeCursor(markLine, innerColumn);
                 screen.writeText(lineBlanks);
                 return BettingOutcome::dealHand;
             case Step::restartAtTable:

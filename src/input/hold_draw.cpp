@@ -5,6 +5,7 @@
 #include "cards/deck.hpp"
 #include "pacing/pacing.hpp"
 #include "screen/drawings/card_drawing.hpp"
+#include "screen/drawings/table_screen.hpp"
 #include "screen/machine/keys.hpp"
 #include "screen/machine/text_screen.hpp"
 
@@ -36,11 +37,7 @@ void runHoldAndDraw(GameState& game, TextScreen& screen, RandomSource& random) {
         }
     }
 
-    screen.setColours(7, game.backgroundColour);
-    screen.placeCursor(markLine, 2);
-    screen.writeText(lineBlanks);
-    screen.placeCursor(messageLine, 2);
-    screen.writeText(lineBlanks);
+    clearHandLines(game, screen);
 
     drawReplacements(game, random);
     revealCards(game, screen);

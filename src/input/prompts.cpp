@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/drawings/table_layout.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr std::string_view promptBlanks = "                            ";
 // The prompt on the message line and one key for it. Keys typed ahead are
 // kept: a key pressed before the prompt showed answers it.
 void ask(GameState& game, TextScreen& screen, std::string_view question) {
-    screen.placeCursor(messageLine, 2);
+    screen.placeCursor(messageLine, innerColumn);
     screen.setColours(brightColour, game.backgroundColour);
     screen.writeText(question);
     game.lastKey = screen.waitKey();
@@ -25,7 +26,7 @@ bool saidYes(const GameState& game) {
 }
 
 void wipePrompt(TextScreen& screen) {
-    screen.placeCursor(messageLine, 2);
+    screen.placeCursor(messageLine, innerColumn);
     screen.writeText(promptBlanks);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cards/deck.hpp"
+#include "screen/drawings/table_layout.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {
@@ -31,10 +32,11 @@ void pacingPause(const GameState& game, TextScreen& screen) {
 
 void slideInCard(const GameState& game, TextScreen& screen, int k, const CardPicture& rows, int ink,
                  int background) {
-    // Corners packed as row x 256 + column, 0-based: rows 15..21 and the
-    // card's five columns.
-    const auto upperLeft = static_cast<std::int16_t>(3835 + 6 * k);
-    const auto lowerRight = static_cast<std::int16_t>(5375 + 6 * k);
+    // Corners packed as row x 256 + column, both from 0: the card's seven
+    // rows and five columns.
+    const auto upperLeft = static_cast<std::int16_t>((cardTopRow - 1) * 256 + cardColumn(k) - 1);
+    const auto lowerRight =
+        static_cast<std::int16_t>((cardBottomRow - 1) * 256 + cardColumn(k) + 3);
     for (const std::string& row : rows) {
         pacingPause(game, screen);
         screen.scrollWindowUp(1, upperLeft, lowerRight);
@@ -56,12 +58,12 @@ void revealCards(GameState& game, TextScreen& screen) {
             screen.waitForClockChange(screen.timeOfDay());
         }
         const Card card = game.handCards[static_cast<std::size_t>(k - 1)];
-        const int ink = isRed(card) ? 4 : 0;
+        const int ink = isRed(card) ? redInk : blackInk;
         blankCard(game, screen, k);
         pacingPause(game, screen);
         slideInCard(game, screen, k, game.cardFace(suitOf(card), rankOf(card)), ink,
                     cardFaceBackground);
     }
     game.initialDeal = false;
-    screen.setColours(7, game.backgroundColour);
+    screen.setColours(lightGrey, game.backgroundColour);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/prompts.hpp"
+#include "screen/drawings/table_layout.hpp"
 #include "screen/machine/keys.hpp"
 #include "table_fixture.hpp"
 

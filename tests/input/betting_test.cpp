@@ -8,6 +8,7 @@
 #include "input/prompts.hpp"
 #include "pacing/pacing.hpp"
 #include "screen/drawings/card_drawing.hpp"
+#include "screen/drawings/table_layout.hpp"
 #include "screen/machine/keys.hpp"
 #include "table_fixture.hpp"
 

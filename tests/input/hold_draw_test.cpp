@@ -7,6 +7,7 @@
 
 #include "cards/deck.hpp"
 #include "screen/drawings/card_drawing.hpp"
+#include "screen/drawings/table_layout.hpp"
 #include "screen/machine/keys.hpp"
 #include "support/hand_text.hpp"
 #include "support/scripted_deals.hpp"

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "screen/drawings/table_layout.hpp"
 #include "screen/machine/text_screen.hpp"
 #include "support/screen_dump.hpp"
 #include "support/scripted_device.hpp"

@@ -2,19 +2,12 @@
 
 #include "cards/deck.hpp"
 #include "pacing/pacing.hpp"
+#include "screen/drawings/table_layout.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {
 
-constexpr int cardAreaBottomRow = 23;
-constexpr int cardAreaColumn = 2;
-constexpr std::string_view cardAreaBlanks = "                             ";  // columns 2..30
 constexpr std::string_view backRow = "XXXXX";
-constexpr int blackInk = 0;
-constexpr int redInk = 4;
-// The pay-table panel's coin columns span page rows 1..10 (screen rows 2..11).
-constexpr int firstPanelRow = 1;
-constexpr int lastPanelRow = 10;
 constexpr int rowBytes = 80;
 
 const CardPicture& backPicture() {
@@ -24,13 +17,25 @@ const CardPicture& backPicture() {
     return back;
 }
 
-// The colour byte of cell n of the coin column at `offset` on page row r.
-int columnCellAttributeOffset(int pageRow, int offset, int n) {
-    return rowBytes * pageRow + offset + 2 * n + 1;
+// The colour byte of cell n of the coin column at `offset` on screen row r.
+int columnCellAttributeOffset(int row, int offset, int n) {
+    return rowBytes * (row - 1) + offset + 2 * n + 1;
 }
 
 int columnOffset(const GameState& game, int coins) {
     return game.betColumnOffsets[static_cast<std::size_t>(coins - 1)];
+}
+
+// The coin column at `normal` back in the normal colour and the one at
+// `bet` in the bet colour, cell by cell in that order, so that when both are
+// the same column it ends highlighted.
+void paintColumns(const GameState& game, TextScreen& screen, int normal, int bet) {
+    for (int r = firstCoinCellRow; r <= lastCoinCellRow; ++r) {
+        for (int n = 0; n < 3; ++n) {
+            screen.setCellAttribute(columnCellAttributeOffset(r, normal, n), game.normalColumnAttr);
+            screen.setCellAttribute(columnCellAttributeOffset(r, bet, n), game.betColumnAttr);
+        }
+    }
 }
 
 }  // namespace
@@ -38,13 +43,13 @@ int columnOffset(const GameState& game, int coins) {
 void showCardBacks(const GameState& game, TextScreen& screen) {
     screen.setColours(game.backgroundColour, game.backgroundColour);
     for (int row = cardTopRow; row <= cardAreaBottomRow; ++row) {
-        screen.placeCursor(row, cardAreaColumn, false);
+        screen.placeCursor(row, innerColumn, false);
         screen.writeText(cardAreaBlanks);
     }
     for (int k = 1; k <= 5; ++k) {
         slideInCard(game, screen, k, backPicture(), blackInk, game.cardBackColour);
     }
-    screen.setColours(7, game.backgroundColour);
+    screen.setColours(lightGrey, game.backgroundColour);
 }
 
 void drawCardBack(const GameState& game, TextScreen& screen, int k) {
@@ -53,7 +58,7 @@ void drawCardBack(const GameState& game, TextScreen& screen, int k) {
         screen.placeCursor(row, cardColumn(k), false);
         screen.writeText(backRow);
     }
-    screen.setColours(7, game.backgroundColour);
+    screen.setColours(lightGrey, game.backgroundColour);
 }
 
 void drawCardFace(const GameState& game, TextScreen& screen, int k) {
@@ -86,13 +91,7 @@ void highlightBetColumn(const GameState& game, TextScreen& screen) {
     // With one coin there is no column before it: the one column is painted
     // normal and then highlighted, which leaves it highlighted.
     const int previous = game.coinsBet > 1 ? columnOffset(game, game.coinsBet - 1) : current;
-    for (int r = firstPanelRow; r <= lastPanelRow; ++r) {
-        for (int n = 0; n < 3; ++n) {
-            screen.setCellAttribute(columnCellAttributeOffset(r, previous, n),
-                                    game.normalColumnAttr);
-            screen.setCellAttribute(columnCellAttributeOffset(r, current, n), game.betColumnAttr);
-        }
-    }
+    paintColumns(game, screen, previous, current);
 }
 
 void resetBetHighlight(const GameState& game, TextScreen& screen) {
@@ -101,11 +100,5 @@ void resetBetHighlight(const GameState& game, TextScreen& screen) {
     }
     const int current = columnOffset(game, game.coinsBet);
     const int oneCoin = columnOffset(game, 1);
-    for (int r = firstPanelRow; r <= lastPanelRow; ++r) {
-        for (int n = 0; n < 3; ++n) {
-            screen.setCellAttribute(columnCellAttributeOffset(r, current, n),
-                                    game.normalColumnAttr);
-            screen.setCellAttribute(columnCellAttributeOffset(r, oneCoin, n), game.betColumnAttr);
-        }
-    }
+    paintColumns(game, screen, current, oneCoin);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/drawings/box_glyphs.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr bool allLinesFitTheBox() {
 static_assert(allLinesFitTheBox(), "every help line fills the 37 columns inside the box");
 
 std::string border(char left, char right) {
-    return std::string(1, left) + std::string(37, '\xC4') + right;
+    return std::string(1, left) + std::string(37, box::horizontal) + right;
 }
 
 }  // namespace
@@ -46,13 +47,13 @@ void drawHelpScreen(TextScreen& screen) {
     screen.selectPage(helpPage);
     screen.placeCursor(1, 1, false);
     screen.setColours(helpInk, helpBackground);
-    screen.writeText(border('\xDA', '\xBF'));
+    screen.writeText(border(box::downRight, box::downLeft));
     // Each 38-character item starts a new row (the cursor stands in column 40);
     // the closing bar fits in column 39 and leaves the cursor in column 40.
     for (std::string_view line : helpLines) {
-        screen.writeText(std::string("\xB3") + std::string(line));
-        screen.writeText("\xB3");
+        screen.writeText(box::vertical + std::string(line));
+        screen.writeText(std::string(1, box::vertical));
     }
-    screen.writeText(border('\xC0', '\xD9'));
+    screen.writeText(border(box::upRight, box::upLeft));
     screen.waitKey();
 }

@@ -15,3 +15,8 @@ char fiveCoinRoyalMark(const GameState& game);
 void drawCoinSizeTexts(const GameState& game, TextScreen& screen);
 
 void drawTableScreen(const GameState& game, TextScreen& screen);
+// The purse under "PURSE" and the biggest win under "BIGGY", bright white.
+void drawPurse(const GameState& game, TextScreen& screen);
+void drawBiggestWin(const GameState& game, TextScreen& screen);
+// Blanks the mark line and the message line, and leaves light grey set.
+void clearHandLines(const GameState& game, TextScreen& screen);
