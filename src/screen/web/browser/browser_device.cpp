@@ -16,8 +16,8 @@
 #include "screen/web/page_text.hpp"
 #include "screen/web/vga_font.hpp"
 
-// The page's side lives in page.js (the global drawpokerPage); these are
-// the only calls across.
+// The page's side lives in web/ (the global drawpokerPage, made in
+// main.js); these are the only calls across.
 // clang-format off
 EM_JS(void, pagePresent, (const std::uint8_t* pixels, int x, int y, int width, int height), {
     drawpokerPage.present(pixels, x, y, width, height);
