@@ -1,5 +1,7 @@
 // The keys: the keyboard's, and the touch keys under or beside the screen.
-// The game's C++ gives every key its meaning (key_map.hpp).
+// The game's C++ gives every key its meaning (key_map.hpp); a touch key is
+// named as the keyboard's key it stands for (KeyboardEvent.key), so both
+// go through the same table.
 import { unlockAudio } from "./sound.js";
 import { keyArrived } from "./waits.js";
 
@@ -76,7 +78,10 @@ export function startKeys() {
         button.addEventListener("click", function () {
             unlockAudio();
             if (wasmReady) {
-                keyArrived(Number(button.dataset.key));
+                const number = mapKey({ key: button.dataset.key });
+                if (number >= 0) {
+                    keyArrived(number);
+                }
             }
         });
     });
