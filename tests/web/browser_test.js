@@ -1,8 +1,8 @@
 // The browser build played in the system's headless Chromium: the help
 // screen, the table and its option keys, a hand dealt and drawn, the end and
-// another game, the touch keys on a phone, the coach's panel, and the pixels
-// of a card and of the help box against golden PNGs (UPDATE_GOLDEN=1
-// rewrites them).
+// another game, the touch keys on a phone and what each sends, the coach's
+// panel, and the pixels of a card and of the help box against golden PNGs
+// (UPDATE_GOLDEN=1 rewrites them).
 //
 //     node tests/web/browser_test.js build-web/site
 "use strict";
@@ -327,7 +327,7 @@ describe("drawpoker in a browser", () => {
         const tap = (label) => page.evaluate((label) => {
             [...document.querySelectorAll("#touch-keys button")].find((b) => b.textContent === label).click();
         }, label);
-        await page.tap("#touch-keys button[data-key='13']");
+        await page.tap("#touch-keys button[data-key='Enter']");
         await waitForText(page, betting);
         await tap("B");
         await waitForText(page, /\$9\.50/);
@@ -339,6 +339,55 @@ describe("drawpoker in a browser", () => {
         await waitForText(page, /QUIT\?/);
         await tap("N");
         await page.waitForFunction(() => !/QUIT\?/.test(document.getElementById("screen-text").textContent));
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    // A touch key must send the game what the keyboard's key of its label
+    // sends: each label pressed on the keyboard, then tapped, and the two
+    // keys the game took compared.
+    test("every touch key is the game's key its label names", async () => {
+        const page = await openGame(uprightPhone);
+        await page.evaluate(() => {
+            window.gameKeys = [];
+            const bridge = window.drawpokerPage;
+            const { takeKey, waitKey } = bridge;
+            const taken = (key) => {
+                if (key >= 0) {
+                    window.gameKeys.push(key);
+                }
+                return key;
+            };
+            bridge.takeKey = () => taken(takeKey());
+            bridge.waitKey = (wakeUp) => waitKey((key) => wakeUp(taken(key)));
+        });
+        // The wait of the help screen began before the watch; from the
+        // table's on, every key the game takes is seen.
+        await page.keyboard.press("Enter");
+        await waitForText(page, betting);
+        await page.evaluate(() => { window.gameKeys = []; });
+
+        const keyboardName = { Esc: "Escape" };
+        // Esc last: a Y after it would end the game, which takes no keys.
+        const labels = [...touchLabels.filter((label) => label !== "Esc"), "Esc"];
+        const buttons = await page.$$("#touch-keys button");
+        const byLabel = new Map();
+        for (const button of buttons) {
+            byLabel.set(await button.evaluate((b) => b.textContent), button);
+        }
+        const takenAll = (count) => page.waitForFunction((count) => window.gameKeys.length >= count,
+                                                         { timeout: 10000, polling: 20 }, count);
+        for (const [at, label] of labels.entries()) {
+            await page.keyboard.press(keyboardName[label] || label);
+            await takenAll(2 * at + 1);
+            await byLabel.get(label).tap();
+            await takenAll(2 * at + 2);
+        }
+        const keys = await page.evaluate(() => window.gameKeys);
+        assert.equal(keys.length, 2 * labels.length, `the game took ${keys}`);
+        const sent = labels.map((label, at) => `${label} ${keys[2 * at + 1]}`);
+        const pressed = labels.map((label, at) => `${label} ${keys[2 * at]}`);
+        assert.deepEqual(sent, pressed, "a touch key sent another key than the keyboard's");
         assert.deepEqual(page.problems, []);
         await page.close();
     });
@@ -436,7 +485,7 @@ describe("drawpoker in a browser", () => {
                   `the panel at ${narrow.coach.top} is not below the screen ending at ${narrow.screen.bottom}`);
         assert.ok(narrow.keys.top >= narrow.coach.bottom && narrow.keys.bottom <= 844,
                   `the touch keys span ${narrow.keys.top}..${narrow.keys.bottom} of 844`);
-        await phone.tap("#touch-keys button[data-key='13']");
+        await phone.tap("#touch-keys button[data-key='Enter']");
         await waitForText(phone, betting);
         await setCoach(phone, false);  // leave it as found
         assert.deepEqual(phone.problems, []);
@@ -454,6 +503,11 @@ describe("drawpoker in a browser", () => {
             const seen = await layout(page);
             const name = coached ? "with the coach" : "alone";
             assert.deepEqual(seen.touchKeys.map((key) => key.label).sort(), [...touchLabels].sort());
+            // Five a row, read across: the function keys, Esc and Enter beside them, the digits.
+            const reading = [...seen.touchKeys].sort((one, other) => one.top - other.top || one.left - other.left);
+            assert.deepEqual(reading.map((key) => key.label), [
+                "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F10", "Esc", "Enter",
+                "1", "2", "3", "4", "5", "S", "C", "B", "Y", "N"], `${name}: the keys stand out of order`);
             for (const key of seen.touchKeys) {
                 assert.ok(within(key, sidewaysPhone), `${name}: ${key.label} spans ${spans(key)}`);
                 assert.ok(key.width >= 40 && key.height >= 44, `${name}: ${key.label} is ${key.width}x${key.height}`);
@@ -469,7 +523,7 @@ describe("drawpoker in a browser", () => {
             } else {
                 assert.ok(seen.screen.height >= 300, `${name}: the screen is only ${seen.screen.height} tall of 390`);
             }
-            await page.tap("#touch-keys button[data-key='13']");
+            await page.tap("#touch-keys button[data-key='Enter']");
             await waitForText(page, betting);
             await setCoach(page, false);  // leave it as found
             assert.deepEqual(page.problems, []);

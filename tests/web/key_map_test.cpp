@@ -71,6 +71,25 @@ TEST(KeyMap, BrowserKeysBecomeTheGamesKeyTexts) {
     }
 }
 
+// The page's touch keys send their names alone: no code, no modifiers, and
+// the letters as their labels show them.
+TEST(KeyMap, TheTouchKeysNamesAreTheGamesKeys) {
+    const Case cases[] = {
+        {key("F1"), keys::function(1)},
+        {key("F7"), keys::function(7)},
+        {key("F10"), keys::function(10)},
+        {key("Escape"), keys::esc},
+        {key("Enter"), keys::enter},
+        {key("1"), "1"},
+        {key("5"), "5"},
+        {key("S"), "S"},
+        {key("N"), "N"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pcKeyFor(c.press), c.expected) << c.press.key;
+    }
+}
+
 TEST(KeyMap, TheBrowsersOwnKeysAndShortcutsStayItsOwn) {
     const BrowserKey cases[] = {
         key("Tab", "Tab"),

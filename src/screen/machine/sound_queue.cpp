@@ -6,11 +6,7 @@
 
 namespace {
 
-// The timer's input clock: 1,193,180 counts a second, 65,536 counts a tick,
-// so a unit of 1/32 tick is 2,048 counts.
-constexpr std::int64_t countsPerUnit = 2048;
-constexpr std::int64_t timerHz = 1'193'180;
-constexpr std::int64_t nanosPerUnitNumerator = countsPerUnit * 1'000'000'000;
+constexpr std::int64_t nanosPerUnitNumerator = pcTimer::countsPerUnit * 1'000'000'000;
 
 // One whole note at 120 quarter notes a minute, in units, times 120.
 constexpr int wholeNoteUnitsAtTempo = 139776;
@@ -62,12 +58,12 @@ Instant unitsToNanos(std::int64_t units) {
         return 0;
     }
     // Split by the timer rate so the product cannot overflow.
-    std::int64_t whole = units / timerHz;
-    std::int64_t rest = units % timerHz;
+    std::int64_t whole = units / pcTimer::hz;
+    std::int64_t rest = units % pcTimer::hz;
     if (whole > std::numeric_limits<Instant>::max() / nanosPerUnitNumerator - 1) {
         return std::numeric_limits<Instant>::max();
     }
-    return whole * nanosPerUnitNumerator + rest * nanosPerUnitNumerator / timerHz;
+    return whole * nanosPerUnitNumerator + rest * nanosPerUnitNumerator / pcTimer::hz;
 }
 
 ToneEntry toneEntry(int hz, std::int64_t ticks) {

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "screen/machine/device.hpp"
+#include "screen/machine/pc_timer.hpp"
 
 // The timing of the PC speaker's sound queue. Durations are counted in sound
-// units, 1/32 of a clock tick of 65536 / 1193180 s (about 1.716 ms).
-inline constexpr int unitsPerTick = 32;
+// units (pc_timer.hpp).
+inline constexpr int unitsPerTick = pcTimer::unitsPerTick;
 inline constexpr int maxEntryUnits = 65535;
 
 // The length of a number of sound units on the monotonic clock.

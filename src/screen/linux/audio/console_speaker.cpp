@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "screen/machine/pc_timer.hpp"
+
 namespace {
 
-constexpr int timerHz = 1193180;
-
 std::chrono::nanoseconds unitsToDuration(int units) {
-    // A unit is 65536 / 32 = 2048 counts of the 1193180 Hz timer.
-    return std::chrono::nanoseconds(static_cast<std::int64_t>(units) * 2048 * 1'000'000'000 /
-                                    timerHz);
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(units) * pcTimer::countsPerUnit *
+                                    1'000'000'000 / pcTimer::hz);
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ ConsoleSpeaker::~ConsoleSpeaker() {
 void ConsoleSpeaker::start(int hz, int units) {
     std::lock_guard lock(mutex_);
     if (hz > 0 && units > 0) {
-        control_(std::clamp(timerHz / hz, 1, 65535));
+        control_(static_cast<int>(std::clamp<std::int64_t>(pcTimer::hz / hz, 1, 65535)));
         until_ = std::chrono::steady_clock::now() + unitsToDuration(units);
     } else {
         control_(0);

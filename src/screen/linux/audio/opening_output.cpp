@@ -3,15 +3,14 @@
 #include <cmath>
 #include <utility>
 
-namespace {
+#include "screen/machine/pc_timer.hpp"
 
-// One sound unit: 65536 timer counts / 32 at 1193180 counts a second.
-constexpr double secondsPerUnit = 65536.0 / 32.0 / 1193180.0;
+namespace {
 
 // The units of a tone asked for at `asked` that are still to sound now.
 int unitsLeft(int units, std::chrono::steady_clock::time_point asked) {
     const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - asked;
-    return units - static_cast<int>(std::ceil(gone.count() / secondsPerUnit));
+    return units - static_cast<int>(std::ceil(gone.count() / pcTimer::secondsPerUnit));
 }
 
 }  // namespace

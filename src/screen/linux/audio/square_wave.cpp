@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "screen/machine/pc_timer.hpp"
 
-// 65536 / 32 timer counts a unit, at 1193180 counts a second.
-constexpr std::int64_t countsPerUnit = 65536 / 32;
-constexpr std::int64_t timerHz = 1193180;
+namespace {
 
 // The correction of a unit step at phase t (0..1) for a step spread over one
 // frame either side: removes the alias-producing corner of the naive edge.
@@ -26,7 +24,7 @@ double polyBlep(double t, double dt) {
 }  // namespace
 
 std::int64_t unitsToFrames(std::int64_t units, int rate) {
-    return (units * countsPerUnit * rate + timerHz / 2) / timerHz;
+    return (units * pcTimer::countsPerUnit * rate + pcTimer::hz / 2) / pcTimer::hz;
 }
 
 SquareWave::SquareWave(int rate, double level)

@@ -4,7 +4,7 @@
 #include <span>
 
 // The number of sample frames that `units` sound units last at `rate`
-// frames a second (one unit is 65536 / 1193180 / 32 s), rounded.
+// frames a second (pc_timer.hpp), rounded.
 std::int64_t unitsToFrames(std::int64_t units, int rate);
 
 // A PC speaker's square wave, rendered sample by sample. The phase is

@@ -11,12 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "screen/machine/pc_timer.hpp"
 #include "screen/web/key_map.hpp"
 #include "screen/web/page_text.hpp"
 #include "screen/web/vga_font.hpp"
 
-// The page's side lives in page.js (the global drawpokerPage); these are
-// the only calls across.
+// The page's side lives in web/ (the global drawpokerPage, made in
+// main.js); these are the only calls across.
 // clang-format off
 EM_JS(void, pagePresent, (const std::uint8_t* pixels, int x, int y, int width, int height), {
     drawpokerPage.present(pixels, x, y, width, height);
@@ -46,8 +47,6 @@ EM_JS(void, pageOfferPlayAgain, (), {
 
 namespace {
 
-// One sound unit: 1/32 of a PC clock tick of 65536 / 1193180 s.
-constexpr double secondsPerUnit = 65536.0 / 1193180.0 / 32.0;
 constexpr Instant nanosPerMilli = 1'000'000;
 // What the page's key wait gives back, instead of a key, when the player
 // has ticked or cleared "Coach" meanwhile.
@@ -150,7 +149,7 @@ ClockReading BrowserDevice::timeOfDay() {
 }
 
 void BrowserDevice::sound(int hz, int units) {
-    pageSound(hz, units * secondsPerUnit);
+    pageSound(hz, units * pcTimer::secondsPerUnit);
 }
 
 void BrowserDevice::silence() {
