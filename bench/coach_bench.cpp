@@ -14,7 +14,7 @@ namespace {
 struct PanelSink : Device {
     int panels = 0;
     void present(const PageBytes& /*page*/) override {}
-    std::string readKey(bool /*wait*/) override { return {}; }
+    std::string readKey() override { return {}; }
     Instant now() override { return 0; }
     void sleepUntil(Instant /*when*/, SleepReason /*why*/) override {}
     ClockReading timeOfDay() override { return {}; }

@@ -45,15 +45,9 @@ class MeasuringDevice : public Device {
         presenter_.draw(page);
         frames.push_back({page, presenter_.takeOutput().size(), keysRead_});
     }
-    std::string readKey(bool wait) override {
+    std::string readKey() override {
         if (keys_.empty()) {
-            if (wait) {
-                throw HandOver{};
-            }
-            return {};
-        }
-        if (!wait) {
-            return {};
+            throw HandOver{};
         }
         std::string key = keys_.front();
         keys_.pop_front();

@@ -7,7 +7,7 @@ import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
 import { clearScreen, present, presented, setText, startScreen, stats } from "./screen.js";
 import { silence, sound, startSound } from "./sound.js";
-import { afterFrame, coachBoxTouched, offerPlayAgain, sleep, startWaits, takeKey, timeOfDay, waitKey }
+import { afterFrame, coachBoxTouched, offerPlayAgain, sleep, startWaits, timeOfDay, waitKey }
     from "./waits.js";
 
 const canvas = document.getElementById("screen");
@@ -29,7 +29,6 @@ window.drawpokerPage = {
         clearScreen();
         clearPanel();
     },
-    takeKey: takeKey,
     waitKey: waitKey,
     sleep: sleep,
     timeOfDay: timeOfDay,

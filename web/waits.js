@@ -31,10 +31,6 @@ export function keyArrived(number) {
     }
 }
 
-export function takeKey() {
-    return keys.length > 0 ? keys.shift() : -1;
-}
-
 export function waitKey(wakeUp) {
     if (keys.length > 0) {
         wakeUp(keys.shift());

@@ -16,11 +16,11 @@ namespace {
 struct WaitWatch : ScriptedDevice {
     const TextScreen* screen = nullptr;
     std::vector<int> shownAtWait;
-    std::string readKey(bool wait) override {
-        if (wait && screen != nullptr) {
+    std::string readKey() override {
+        if (screen != nullptr) {
             shownAtWait.push_back(screen->video().shownPage());
         }
-        return ScriptedDevice::readKey(wait);
+        return ScriptedDevice::readKey();
     }
 };
 

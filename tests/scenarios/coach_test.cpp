@@ -29,8 +29,8 @@ struct PanelWatch : ScriptedDevice {
     };
     std::vector<KeyTaken> taken;
 
-    std::string readKey(bool wait) override {
-        std::string key = ScriptedDevice::readKey(wait);
+    std::string readKey() override {
+        std::string key = ScriptedDevice::readKey();
         if (!key.empty()) {
             taken.push_back({key, panels.empty() ? std::vector<std::string>{} : panels.back()});
         }

@@ -42,8 +42,8 @@ struct Observer : ScriptedDevice {
     std::vector<KeyTaken> taken;
     std::vector<std::string> shownPurses;  // each change once
 
-    std::string readKey(bool wait) override {
-        std::string key = ScriptedDevice::readKey(wait);
+    std::string readKey() override {
+        std::string key = ScriptedDevice::readKey();
         if (!key.empty()) {
             taken.push_back({key, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)),
                              screen->video()});

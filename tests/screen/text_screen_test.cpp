@@ -37,17 +37,14 @@ TEST_F(TextScreenTest, TimeOfDayReadsTheDeviceClock) {
     EXPECT_EQ(screen.timeOfDay(), "10:06:00");
 }
 
-TEST_F(TextScreenTest, ReadKeyReturnsAtOnceAndWaitKeyShowsThePageFirst) {
-    EXPECT_EQ(screen.readKey(), "");
-    EXPECT_EQ(device.frames, 0);
-
+TEST_F(TextScreenTest, WaitKeyShowsThePageFirst) {
     device.pushKeys({keys::function(1), keys::enter});
     screen.selectPage(helpPage);
     screen.writeText("press a key");
     EXPECT_EQ(screen.waitKey(), std::string("\0;", 2));
     EXPECT_EQ(device.frames, 1);
     EXPECT_EQ(device.lastFrame, screen.video().page(helpPage));
-    EXPECT_EQ(screen.readKey(), "\r");
+    EXPECT_EQ(screen.waitKey(), "\r");
 }
 
 TEST_F(TextScreenTest, CoinTuneSoundsItsNoteAndReturnsWhileTheSilenceRuns) {

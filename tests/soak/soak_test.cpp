@@ -148,10 +148,7 @@ class SoakDevice : public Device {
     void silence() override {}
     void restore() override {}
 
-    std::string readKey(bool wait) override {
-        if (!wait) {
-            return {};
-        }
+    std::string readKey() override {
         if (done()) {
             throw SoakDone();
         }

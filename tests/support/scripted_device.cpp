@@ -47,20 +47,12 @@ void ScriptedDevice::present(const PageBytes& page) {
     lastFrame = page;
 }
 
-std::string ScriptedDevice::readKey(bool wait) {
+std::string ScriptedDevice::readKey() {
     if (keys_.empty()) {
-        if (wait) {
-            throw ScriptExhausted();
-        }
-        return {};
+        throw ScriptExhausted();
     }
     Key& next = keys_.front();
-    if (next.at > clock_) {
-        if (!wait) {
-            return {};
-        }
-        clock_ = next.at;
-    }
+    clock_ = std::max(clock_, next.at);
     std::string text = next.text;
     keys_.pop_front();
     ++keysRead;

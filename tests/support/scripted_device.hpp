@@ -57,7 +57,7 @@ class ScriptedDevice : public Device {
 
     // --- Device.
     void present(const PageBytes& page) override;
-    std::string readKey(bool wait) override;
+    std::string readKey() override;
     Instant now() override { return clock_; }
     void sleepUntil(Instant when, SleepReason why) override;
     ClockReading timeOfDay() override;

@@ -351,14 +351,13 @@ describe("drawpoker in a browser", () => {
         await page.evaluate(() => {
             window.gameKeys = [];
             const bridge = window.drawpokerPage;
-            const { takeKey, waitKey } = bridge;
+            const { waitKey } = bridge;
             const taken = (key) => {
                 if (key >= 0) {
                     window.gameKeys.push(key);
                 }
                 return key;
             };
-            bridge.takeKey = () => taken(takeKey());
             bridge.waitKey = (wakeUp) => waitKey((key) => wakeUp(taken(key)));
         });
         // The wait of the help screen began before the watch; from the

@@ -54,7 +54,7 @@ class TerminalDevice : public Device {
     void present(const PageBytes& page) override;
     // Kept for the present() that always follows, so both go out in one write.
     void showPanel(const std::vector<std::string>& lines) override { presenter_.showPanel(lines); }
-    std::string readKey(bool wait) override;
+    std::string readKey() override;
     Instant now() override;
     void sleepUntil(Instant when, SleepReason why) override;
     ClockReading timeOfDay() override;
@@ -120,29 +120,18 @@ void TerminalDevice::present(const PageBytes& page) {
     }
 }
 
-std::string TerminalDevice::readKey(bool wait) {
+std::string TerminalDevice::readKey() {
     for (;;) {
         if (restored_) {
             return {};
         }
         handleSignals();
         if (!presenter_.fits()) {
-            if (!wait) {
-                return {};
-            }
             waitFor(false, std::nullopt);
             continue;
         }
         if (std::optional<std::string> key = decoder_.next(now())) {
             return *key;
-        }
-        if (!wait) {
-            if (waitFor(true, now()) && readInput()) {
-                if (std::optional<std::string> key = decoder_.next(now())) {
-                    return *key;
-                }
-            }
-            return {};
         }
         if (waitFor(true, decoder_.deadline())) {
             readInput();

@@ -44,10 +44,9 @@ class Device {
     virtual void present(const PageBytes& page) = 0;
 
     // The next key as the game's key text (one character, or code 0 and a PC
-    // scan code), or the empty text. With wait false it returns at once; with
-    // wait true it blocks until a key arrives, without burning CPU. Keys
-    // typed earlier are handed out in order and never dropped.
-    virtual std::string readKey(bool wait) = 0;
+    // scan code), blocking until one arrives without burning CPU. Keys typed
+    // earlier are handed out in order.
+    virtual std::string readKey() = 0;
 
     // The monotonic clock, and a sleep until a point on it.
     virtual Instant now() = 0;

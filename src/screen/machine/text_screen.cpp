@@ -73,13 +73,9 @@ void TextScreen::scrollWindowUp(std::int16_t lineCount, std::int16_t upperLeft,
     video_.scrollWindowUp(lineCount, upperLeft, lowerRight);
 }
 
-std::string TextScreen::readKey() {
-    return device_.readKey(false);
-}
-
 std::string TextScreen::waitKey() {
     presentShownPage();
-    return device_.readKey(true);
+    return device_.readKey();
 }
 
 void TextScreen::playTone(int hz, std::int64_t ticks) {

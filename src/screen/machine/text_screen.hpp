@@ -48,10 +48,8 @@ class TextScreen {
     void setCellAttribute(int offset, int attribute);
     void scrollWindowUp(std::int16_t lineCount, std::int16_t upperLeft, std::int16_t lowerRight);
 
-    // Keys. readKey returns at once (the empty text when no key waits);
-    // waitKey is the game's "read again and again until a key arrives",
-    // realised as a blocking wait that costs no CPU.
-    std::string readKey();
+    // Keys: the game's "read again and again until a key arrives", realised
+    // as a blocking wait that costs no CPU.
     std::string waitKey();
 
     // Sound.

@@ -28,7 +28,6 @@ EM_JS(void, pageAfterFrame, (), {
     Asyncify.handleSleep(function(wakeUp) { drawpokerPage.afterFrame(wakeUp); });
 });
 EM_JS(void, pagePresented, (double milliseconds), { drawpokerPage.presented(milliseconds); });
-EM_JS(int, pageTakeKey, (), { return drawpokerPage.takeKey(); });
 EM_JS(int, pageWaitKey, (), {
     return Asyncify.handleSleep(function(wakeUp) { drawpokerPage.waitKey(wakeUp); });
 });
@@ -116,10 +115,7 @@ void BrowserDevice::present(const PageBytes& page) {
     pagePresented(emscripten_get_now() - start);
 }
 
-std::string BrowserDevice::readKey(bool wait) {
-    if (!wait) {
-        return keyTextOf(pageTakeKey());
-    }
+std::string BrowserDevice::readKey() {
     for (;;) {
         if (keyWaitCheck_) {
             keyWaitCheck_();

@@ -16,7 +16,7 @@ class BrowserDevice : public Device {
     BrowserDevice();
 
     void present(const PageBytes& page) override;
-    std::string readKey(bool wait) override;
+    std::string readKey() override;
     Instant now() override;
     void sleepUntil(Instant when, SleepReason why) override;
     ClockReading timeOfDay() override;
