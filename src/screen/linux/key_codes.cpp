@@ -1,6 +1,7 @@
 #include "screen/linux/key_codes.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "screen/machine/cp437.hpp"

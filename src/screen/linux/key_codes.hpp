@@ -6,9 +6,9 @@
 
 #include "screen/machine/keys.hpp"
 
-// The game's key texts (see screen/keys.hpp) of what the key grammar has
-// read whole: a sequence, a byte, Alt and a character. How far a sequence
-// runs is the grammar's to say; this is only what it means.
+// The game's key texts (see screen/machine/keys.hpp) of what the key
+// grammar has read whole: a sequence, a byte, Alt and a character. How far
+// a sequence runs is the grammar's to say; this is only what it means.
 namespace key_codes {
 
 // A sequence or byte that is no key the PC has: code 0 and scan code 0.

@@ -9,9 +9,10 @@
 #include "screen/machine/device.hpp"
 
 // Turns the bytes a terminal sends into the game's key texts (see
-// screen/keys.hpp) by the key grammar (key_grammar.hpp), and decides how
-// long unfinished bytes wait for the rest. Pure: bytes and the time they
-// arrived go in, keys come out; it never touches a file descriptor.
+// screen/machine/keys.hpp) by the key grammar (key_grammar.hpp), and
+// decides how long unfinished bytes wait for the rest. Pure: bytes and the
+// time they arrived go in, keys come out; it never touches a file
+// descriptor.
 //
 // - Esc and a key are Alt and that key only when they arrive together,
 //   within the lone-Esc wait.

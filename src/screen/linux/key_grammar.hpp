@@ -6,9 +6,9 @@
 #include <string_view>
 
 // What the bytes a terminal sends mean, one key at a time: the front of the
-// bytes is a key (its key text, see screen/keys.hpp), a sequence not yet
-// complete, or a report or reply that gives no key. No clock: whether more
-// bytes may still come is the caller's to say.
+// bytes is a key (its key text, see screen/machine/keys.hpp), a sequence
+// not yet complete, or a report or reply that gives no key. No clock:
+// whether more bytes may still come is the caller's to say.
 //
 // What it understands: the xterm, VTE, kitty, tmux and screen forms (CSI and
 // SS3 cursor and function keys, with xterm modifiers), the VT220 "ESC [ n ~"
