@@ -1,7 +1,5 @@
 #include "screen/linux/presenter.hpp"
 
-#include <algorithm>
-#include <cstring>
 #include <span>
 
 #include "screen/linux/frame_diff.hpp"
@@ -25,9 +23,8 @@ Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8)
         const auto byte = static_cast<std::uint8_t>(code);
         TerminalCell& cell = glyphs_[byte];
         if (utf8) {
-            const std::string text = cp437ToUtf8(byte);
-            cell.length = static_cast<std::uint8_t>(std::min(text.size(), cell.bytes.size()));
-            std::memcpy(cell.bytes.data(), text.data(), cell.length);
+            cell.length = static_cast<std::uint8_t>(
+                cp437Utf8(byte).copy(cell.bytes.data(), cell.bytes.size()));
         } else {
             // Outside UTF-8 the frames come from the terminal's line set where
             // it has them, everything else as legible ASCII.

@@ -1,6 +1,7 @@
 #include "screen/machine/cp437.hpp"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -41,18 +42,39 @@ constexpr std::array<char32_t, 256> table = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
-void appendUtf8(std::string& out, char32_t ch) {
+// A glyph's UTF-8 bytes. The PC's glyphs all lie below U+10000, so three
+// bytes hold any of them.
+struct Utf8Glyph {
+    std::array<char, 3> bytes{};
+    std::size_t length = 0;
+};
+
+constexpr Utf8Glyph utf8Of(char32_t ch) {
+    Utf8Glyph glyph;
     if (ch < 0x80) {
-        out += static_cast<char>(ch);
+        glyph.bytes = {static_cast<char>(ch)};
+        glyph.length = 1;
     } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
+        glyph.bytes = {static_cast<char>(0xC0 | (ch >> 6)), static_cast<char>(0x80 | (ch & 0x3F))};
+        glyph.length = 2;
     } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
+        glyph.bytes = {static_cast<char>(0xE0 | (ch >> 12)),
+                       static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
+                       static_cast<char>(0x80 | (ch & 0x3F))};
+        glyph.length = 3;
     }
+    return glyph;
 }
+
+constexpr std::array<Utf8Glyph, 256> utf8TableOf(const std::array<char32_t, 256>& unicode) {
+    std::array<Utf8Glyph, 256> made{};
+    for (std::size_t code = 0; code < made.size(); ++code) {
+        made[code] = utf8Of(unicode[code]);
+    }
+    return made;
+}
+
+constexpr std::array<Utf8Glyph, 256> utf8Table = utf8TableOf(table);
 
 }  // namespace
 
@@ -60,18 +82,13 @@ char32_t cp437ToUnicode(std::uint8_t code) {
     return table[code];
 }
 
-std::string cp437ToUtf8(std::uint8_t code) {
-    std::string out;
-    appendUtf8(out, table[code]);
-    return out;
+std::string_view cp437Utf8(std::uint8_t code) {
+    const Utf8Glyph& glyph = utf8Table[code];
+    return {glyph.bytes.data(), glyph.length};
 }
 
-std::string cp437TextToUtf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        appendUtf8(out, table[c]);
-    }
-    return out;
+std::string cp437ToUtf8(std::uint8_t code) {
+    return std::string(cp437Utf8(code));
 }
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t ch) {
