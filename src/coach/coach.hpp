@@ -31,7 +31,6 @@ class Coach : public HandObserver {
     void refresh(const GameState& game);
 
     std::vector<std::string> lines(const GameState& game) const;
-    const Session& session() const { return session_; }
 
   private:
     Device& device_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "coach/exact_sums.hpp"
 #include "coach/hold_names.hpp"
 #include "coach/optimal_returns.hpp"
 
@@ -47,7 +46,7 @@ void addVerdict(std::vector<std::string>& lines, const CoachedHand& hand) {
         return;
     }
     lines.emplace_back("gave up on average:");
-    lines.push_back(scaled(difference(best, held), hand.coins).decimal(decimals) + " coins");
+    lines.push_back((best - held).scaled(hand.coins).decimal(decimals) + " coins");
 }
 
 void addTopFive(std::vector<std::string>& lines, const CoachedHand& hand) {
