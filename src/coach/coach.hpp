@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "coach/panel.hpp"
+#include "coach/coach_panel.hpp"
 #include "coach/session.hpp"
 #include "game/hand_observer.hpp"
 #include "screen/machine/device.hpp"

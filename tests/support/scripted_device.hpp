@@ -70,7 +70,7 @@ class ScriptedDevice : public Device {
     void sound(int hz, int units) override;
     void silence() override;
     std::optional<double> scriptedFraction() override;
-    void showPanel(const std::vector<std::string>& lines) override { panels.push_back(lines); }
+    void showCoachPanel(const std::vector<std::string>& lines) override { panels.push_back(lines); }
     void restore() override { ++restores; }
 
   private:

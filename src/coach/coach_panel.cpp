@@ -1,4 +1,4 @@
-#include "coach/panel.hpp"
+#include "coach/coach_panel.hpp"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr int listed = 5;
 
 // `left` and `right` on one line, the right one against the panel's edge.
 std::string spread(std::string_view left, std::string_view right) {
-    const int gap = std::max(1, panelWidth - displayWidth(left) - displayWidth(right));
+    const int gap = std::max(1, coachPanelWidth - displayWidth(left) - displayWidth(right));
     return std::string(left) + std::string(static_cast<std::size_t>(gap), ' ') + std::string(right);
 }
 
@@ -55,7 +55,7 @@ void addTopFive(std::vector<std::string>& lines, const CoachedHand& hand) {
         const HoldOdds& hold = hand.odds[static_cast<std::size_t>(i)];
         const std::string name = holdShort(hand.cards, hold.keep);
         const std::string value = hold.ev.decimal(decimals);
-        if (displayWidth(name) + 1 + displayWidth(value) <= panelWidth) {
+        if (displayWidth(name) + 1 + displayWidth(value) <= coachPanelWidth) {
             lines.push_back(spread(name, value));
         } else {
             lines.push_back(name);
@@ -68,7 +68,7 @@ void addSession(std::vector<std::string>& lines, const Session& session, PlayMod
                 int tableCoins) {
     constexpr int sessionLines = 7;
     // A blank line sets the session apart where the hand's lines leave room.
-    if (static_cast<int>(lines.size()) + 1 + sessionLines <= panelHeight) {
+    if (static_cast<int>(lines.size()) + 1 + sessionLines <= coachPanelHeight) {
         lines.emplace_back("");
     }
     lines.push_back(spread(
@@ -83,8 +83,9 @@ void addSession(std::vector<std::string>& lines, const Session& session, PlayMod
 
 }  // namespace
 
-std::vector<std::string> panelLines(const std::optional<CoachedHand>& hand, const Session& session,
-                                    PlayMode tableMode, int tableCoins) {
+std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
+                                         const Session& session, PlayMode tableMode,
+                                         int tableCoins) {
     std::vector<std::string> lines;
     if (hand) {
         lines.push_back(table(hand->mode, hand->coins));

@@ -1,4 +1,4 @@
-#include "coach/panel.hpp"
+#include "coach/coach_panel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,16 @@ std::string shown(const std::vector<std::string>& lines) {
 }
 
 void expectFits(const std::vector<std::string>& lines) {
-    EXPECT_LE(static_cast<int>(lines.size()), panelHeight) << shown(lines);
+    EXPECT_LE(static_cast<int>(lines.size()), coachPanelHeight) << shown(lines);
     for (const std::string& line : lines) {
-        EXPECT_LE(displayWidth(line), panelWidth) << shown(lines);
+        EXPECT_LE(displayWidth(line), coachPanelWidth) << shown(lines);
     }
 }
 
 // The widest things a panel can say: four tens (the longest cards to
 // name), a royal thrown away on five coins (the largest loss), a pat
 // royal (the largest value), nothing at all to keep.
-TEST(Panel, TheLongestHandsStillFitBesideTheGrid) {
+TEST(CoachPanel, TheLongestHandsStillFitBesideTheGrid) {
     Session session;
     for (int i = 0; i < 9999; ++i) {
         session.record(5, 4000, Fraction(800, 1));
@@ -51,17 +51,17 @@ TEST(Panel, TheLongestHandsStillFitBesideTheGrid) {
                 for (unsigned held : {0U, 31U, 15U}) {
                     for (bool drawn : {false, true}) {
                         SCOPED_TRACE(cards);
-                        expectFits(panelLines(coached(hand(cards), mode, coins, held, drawn),
-                                              session, mode, coins));
+                        expectFits(coachPanelLines(coached(hand(cards), mode, coins, held, drawn),
+                                                   session, mode, coins));
                     }
                 }
             }
         }
     }
-    expectFits(panelLines(std::nullopt, session, PlayMode::high, 5));
+    expectFits(coachPanelLines(std::nullopt, session, PlayMode::high, 5));
 }
 
-TEST(Panel, AnyDealtHandFits) {
+TEST(CoachPanel, AnyDealtHandFits) {
     std::mt19937 random(20261220U);
     const Session session;
     for (int n = 0; n < 2000; ++n) {
@@ -74,8 +74,8 @@ TEST(Panel, AnyDealtHandFits) {
         std::copy_n(deck.begin(), 5, cards.begin());
         const PlayMode mode = n % 2 == 0 ? PlayMode::high : PlayMode::lowball;
         const int coins = n % 3 == 0 ? 5 : 1;
-        const auto lines = panelLines(coached(cards, mode, coins, random() % 32, n % 4 == 0),
-                                      session, mode, coins);
+        const auto lines = coachPanelLines(coached(cards, mode, coins, random() % 32, n % 4 == 0),
+                                           session, mode, coins);
         expectFits(lines);
         if (::testing::Test::HasFailure()) {
             return;
@@ -83,8 +83,8 @@ TEST(Panel, AnyDealtHandFits) {
     }
 }
 
-TEST(Panel, BeforeTheFirstHandItExplainsItselfAndTheTable) {
-    const auto lines = panelLines(std::nullopt, Session{}, PlayMode::lowball, 5);
+TEST(CoachPanel, BeforeTheFirstHandItExplainsItselfAndTheTable) {
+    const auto lines = coachPanelLines(std::nullopt, Session{}, PlayMode::lowball, 5);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "LOWBALL     5 COINS");
     const std::string all = shown(lines);
@@ -93,17 +93,17 @@ TEST(Panel, BeforeTheFirstHandItExplainsItselfAndTheTable) {
     EXPECT_NE(all.find("|best play    1.9784|"), std::string::npos) << all;
 }
 
-TEST(Panel, ATieWithTheBestHoldIsTheBest) {
+TEST(CoachPanel, ATieWithTheBestHoldIsTheBest) {
     // Four tens pay 50 a coin whether the king is kept or drawn to.
     const std::array<Card, 5> tens = hand("TH TD TC TS KH");
     const CoachedHand pat = coached(tens, PlayMode::high, 1, 31, true);
     ASSERT_EQ(pat.odds[0].keep, 31U);
-    const std::string keptFour =
-        shown(panelLines(coached(tens, PlayMode::high, 1, 15, true), Session{}, PlayMode::high, 1));
+    const std::string keptFour = shown(
+        coachPanelLines(coached(tens, PlayMode::high, 1, 15, true), Session{}, PlayMode::high, 1));
     EXPECT_NE(keptFour.find("|your hold was best|"), std::string::npos) << keptFour;
     // Keeping three of them is not.
-    const std::string keptThree =
-        shown(panelLines(coached(tens, PlayMode::high, 1, 7, true), Session{}, PlayMode::high, 1));
+    const std::string keptThree = shown(
+        coachPanelLines(coached(tens, PlayMode::high, 1, 7, true), Session{}, PlayMode::high, 1));
     EXPECT_NE(keptThree.find("|gave up on average:|"), std::string::npos) << keptThree;
 }
 
