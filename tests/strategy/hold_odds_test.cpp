@@ -67,7 +67,7 @@ Fraction bruteForceEv(const std::array<Card, 5>& hand, unsigned keep, PlayMode m
             const HandCategory category =
                 mode == PlayMode::high ? classifyHighHand(game) : classifyLowballHand(game);
             const bool bonus = mode == PlayMode::high && coins == 5 && category == 1;
-            paid += bonus ? royalBonusPerCoin : PayTable[static_cast<std::size_t>(category)];
+            paid += bonus ? royalBonusPerCoin : payTable[static_cast<std::size_t>(category)];
             ++draws;
             return;
         }
