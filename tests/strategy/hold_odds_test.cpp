@@ -88,6 +88,10 @@ struct Dealt {
     unsigned best;  // the keep mask of the best hold
 };
 
+void PrintTo(const Dealt& d, std::ostream* os) {
+    *os << d.cards << (d.mode == PlayMode::high ? " high, " : " lowball, ") << d.coins << " coins";
+}
+
 class EveryDraw : public testing::TestWithParam<Dealt> {};
 
 TEST_P(EveryDraw, AgreesWithPlayingOutEveryHold) {
