@@ -150,6 +150,25 @@ TEST(AnalyseHand, TheBestHoldDoesNotDependOnWhereTheCardsLie) {
     EXPECT_EQ(b[0].keep, 0b11110u);
 }
 
+// Ace and six of hearts pay exactly what ace of diamonds and six of hearts
+// pay, but only the suited pair can still draw the suited 6-4, lowball's top
+// hand: that hold is played, wherever the two aces lie.
+TEST(AnalyseHand, EqualHoldsPlayTheOneWithTheBetterChanceOfTheTopHand) {
+    const struct {
+        const char* cards;
+        unsigned suited;
+        unsigned offsuit;
+    } layouts[] = {{"AH AD 6H 7H 8H", 0b00101, 0b00110}, {"AD AH 6H 7H 8H", 0b00110, 0b00101}};
+    for (const auto& l : layouts) {
+        const HandOdds odds = analyseHand(hand(l.cards), PlayMode::lowball, 1);
+        EXPECT_EQ(odds[0].keep, l.suited) << l.cards;
+        EXPECT_EQ(odds[0].ev, Fraction(19744, 16215)) << l.cards;
+        EXPECT_EQ(odds[1].keep, l.offsuit) << l.cards;
+        EXPECT_EQ(odds[1].ev, odds[0].ev) << l.cards;
+        EXPECT_EQ(odds[1].place, 1) << l.cards;
+    }
+}
+
 TEST(AnalyseHand, RefusesWhatIsNotAHand) {
     EXPECT_THROW(analyseHand({0, 1, 2, 3, 3}, PlayMode::high, 1), std::invalid_argument);
     EXPECT_THROW(analyseHand({0, 1, 2, 3, 52}, PlayMode::high, 1), std::invalid_argument);
