@@ -66,10 +66,12 @@ void addTopFive(std::vector<std::string>& lines, const CoachedHand& hand) {
 
 void addSession(std::vector<std::string>& lines, const Session& session, PlayMode tableMode,
                 int tableCoins) {
-    constexpr int sessionLines = 7;
-    // A blank line sets the session apart where the hand's lines leave room.
-    if (static_cast<int>(lines.size()) + 1 + sessionLines <= coachPanelHeight) {
-        lines.emplace_back("");
+    // The session stands on the panel's last lines whatever the hand's lines
+    // take, so that it does not move when the first hand is dealt or a top
+    // five name takes two lines; the blanks above set it apart.
+    constexpr std::size_t sessionTop = coachPanelHeight - 7;
+    if (lines.size() < sessionTop) {
+        lines.resize(sessionTop);
     }
     lines.push_back(spread(
         "SESSION", std::to_string(session.hands()) + (session.hands() == 1 ? " HAND" : " HANDS")));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/hand_text.hpp"
 
@@ -91,6 +94,52 @@ TEST(CoachPanel, BeforeTheFirstHandItExplainsItselfAndTheTable) {
     EXPECT_NE(all.find("|SESSION     0 HANDS|"), std::string::npos) << all;
     EXPECT_NE(all.find("|actual            -|"), std::string::npos) << all;
     EXPECT_NE(all.find("|best play    1.9784|"), std::string::npos) << all;
+}
+
+// The row of the first line that starts with `heading`, or -1.
+int rowOf(const std::vector<std::string>& lines, std::string_view heading) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with(heading)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// A player reads the panel by where things stand: each heading keeps its
+// row through the marks, the draw and the next hand's betting, in every
+// hand, and the session keeps its rows from before the first hand on.
+TEST(CoachPanel, EveryHeadingStandsOnItsOwnRow) {
+    const std::string_view ofTheHand[] = {"BEST HOLD", "YOUR HOLD", "TOP FIVE"};
+    const std::string_view ofTheSession[] = {"SESSION", "RETURN PER COIN", "best play"};
+    Session played;
+    played.record(1, 0, Fraction(11, 1));
+    const auto first = coachPanelLines(std::nullopt, Session{}, PlayMode::high, 1);
+    const auto reference =
+        coachPanelLines(coached(hand("TS JS 3S QS KS"), PlayMode::high, 1, 31, false), Session{},
+                        PlayMode::high, 1);
+    for (std::string_view heading : ofTheSession) {
+        EXPECT_EQ(rowOf(first, heading), rowOf(reference, heading)) << heading << shown(first);
+    }
+    // Four tens: a top-five name too long for one line.
+    for (const char* cards : {"TH TD TC TS KH", "AH AD 6H 7H 8H", "2H 7D 9C JS 4H"}) {
+        for (PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
+            for (unsigned held : {0U, 5U, 31U}) {
+                for (int phase = 0; phase < 3; ++phase) {
+                    CoachedHand coachedHand = coached(hand(cards), mode, 5, held, phase > 0);
+                    coachedHand.past = phase == 2;
+                    const auto lines =
+                        coachPanelLines(coachedHand, phase > 0 ? played : Session{}, mode, 5);
+                    for (const auto& headings : {std::span(ofTheHand), std::span(ofTheSession)}) {
+                        for (std::string_view heading : headings) {
+                            EXPECT_EQ(rowOf(lines, heading), rowOf(reference, heading))
+                                << heading << " in " << cards << shown(lines);
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(CoachPanel, ATieWithTheBestHoldIsTheBest) {
