@@ -12,7 +12,7 @@
 // them, up to a multiple of four, stay 0, so that whole vector registers
 // cover the counts.
 template <int Top>
-using CategoryCountsUpTo = std::array<std::int32_t, (Top + 4) / 4 * 4>;
+using CategoryCountsUpTo = std::array<std::int32_t, std::size_t{(Top + 4) / 4} * 4>;
 // The counts of all 32 holds of one hand, by keep mask: bit i set keeps the
 // hand's i-th card.
 template <int Top>
