@@ -94,8 +94,9 @@ install-deps:
 web-deps:
 	@PACKAGES="$(WEB_PACKAGES)" sh tools/install-deps.sh
 
+# The same formatter over the same files as CI's check (tools/quality.sh static).
 format:
-	find src tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
+	bash tools/quality.sh format
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-deb $(BUILD)-fuzz $(BUILD)-tidy $(WEB_BUILD)

@@ -20,7 +20,7 @@ struct PanelSink : Device {
     ClockReading timeOfDay() override { return {}; }
     void sound(int /*hz*/, int /*units*/) override {}
     void silence() override {}
-    void showPanel(const std::vector<std::string>& /*lines*/) override { ++panels; }
+    void showCoachPanel(const std::vector<std::string>& /*lines*/) override { ++panels; }
     void restore() override {}
 };
 

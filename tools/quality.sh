@@ -5,12 +5,21 @@
 #   tools/quality.sh static   the format, clang-tidy (over all cores) and
 #                             cppcheck on the sources
 #   tools/quality.sh          both, one after the other
+#   tools/quality.sh format   rewrites the sources as the static check wants
+#                             them (make format)
 # FUZZ_SECONDS sets each fuzzer's time (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=$(nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 FUZZERS=(tune_parser video_memory key_decoder)
+# One formatter and one list of files, for the check and for the rewrite.
+CLANG_FORMAT=clang-format-14
+formatted() { git ls-files '*.cpp' '*.hpp'; }
+
+format() {
+    formatted | xargs "$CLANG_FORMAT" -i
+}
 
 fuzz() {
     echo "== fuzzers (${FUZZ_SECONDS}s each, side by side)"
@@ -46,7 +55,7 @@ fuzz() {
 static() {
     local status=0
     echo "== clang-format"
-    git ls-files '*.cpp' '*.hpp' | xargs clang-format-14 --dry-run -Werror || status=1
+    formatted | xargs "$CLANG_FORMAT" --dry-run -Werror || status=1
 
     # clang-tidy reads the compile commands of a configured build; a folder
     # of its own, so that it never reads one that a build is rewriting.
@@ -70,6 +79,7 @@ static() {
 case "${1:-all}" in
     fuzz) fuzz ;;
     static) static ;;
+    format) format ;;
     all)
         status=0
         fuzz || status=1
@@ -77,7 +87,7 @@ case "${1:-all}" in
         exit $status
         ;;
     *)
-        echo "usage: tools/quality.sh [fuzz | static]" >&2
+        echo "usage: tools/quality.sh [fuzz | static | format]" >&2
         exit 2
         ;;
 esac

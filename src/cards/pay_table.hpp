@@ -5,7 +5,7 @@
 
 // Coins paid per coin bet, by category (index 0 pays nothing), the same in
 // high poker and lowball.
-inline constexpr std::array<int, 9> PayTable{0, 250, 100, 50, 20, 11, 5, 3, 2};
+inline constexpr std::array<int, 9> payTable{0, 250, 100, 50, 20, 11, 5, 3, 2};
 // Replaces the royal flush's 250 in high poker with five coins bet.
 inline constexpr int royalBonusPerCoin = 800;
 
@@ -15,5 +15,5 @@ constexpr int payPerCoin(bool highPoker, int coinsBet, int category) {
     if (highPoker && category == 1 && coinsBet == 5) {
         return royalBonusPerCoin;
     }
-    return PayTable[static_cast<std::size_t>(category)];
+    return payTable[static_cast<std::size_t>(category)];
 }

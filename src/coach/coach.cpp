@@ -39,7 +39,7 @@ void Coach::refresh(const GameState& game) {
     if (now == sent_) {
         return;
     }
-    device_.showPanel(now);
+    device_.showCoachPanel(now);
     sent_ = std::move(now);
 }
 
@@ -51,7 +51,7 @@ std::vector<std::string> Coach::lines(const GameState& game) const {
     if (shown) {
         shown->past = game.handsDealt != handNumber_;
     }
-    return panelLines(shown, session_, playModeOf(game), game.coinsBet);
+    return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet);
 }
 
 PlayMode playModeOf(const GameState& game) {

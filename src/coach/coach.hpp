@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "coach/panel.hpp"
+#include "coach/coach_panel.hpp"
 #include "coach/session.hpp"
 #include "game/hand_observer.hpp"
 #include "screen/machine/device.hpp"
@@ -31,7 +31,6 @@ class Coach : public HandObserver {
     void refresh(const GameState& game);
 
     std::vector<std::string> lines(const GameState& game) const;
-    const Session& session() const { return session_; }
 
   private:
     Device& device_;

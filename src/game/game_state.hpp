@@ -60,7 +60,8 @@ struct GameState {
     std::int16_t coinsWon = 0;
     std::string lastKey;
 
-    // Fixed tables, filled by loadFixedTables at start.
+    // Fixed tables, filled at start by buildCardFaces, loadBetColumnOffsets and
+    // loadHandNames.
     std::array<std::array<CardPicture, 13>, 4> cardFaces{};  // [suit][rank - 1]
     std::array<int, 5> betColumnOffsets{};                   // [coins - 1]
     std::array<std::string, 16> handNames{};                 // [entry - 1]

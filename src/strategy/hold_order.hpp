@@ -34,7 +34,9 @@ constexpr std::int64_t drawWeight(int kept) {
 }
 
 // The expected pay of a hold's draws, in 1 / drawScale coins per coin bet.
-inline std::int64_t scaledValue(const CategoryCounts& counts, int kept, const Pays& pays) {
+template <std::size_t Slots, std::size_t Categories>
+std::int64_t scaledValue(const std::array<std::int32_t, Slots>& counts, int kept,
+                         const std::array<int, Categories>& pays) {
     std::int64_t paid = 0;
 #pragma GCC unroll 10
     for (std::size_t category = 1; category < pays.size(); ++category) {
@@ -49,14 +51,16 @@ inline std::int64_t scaledValue(const CategoryCounts& counts, int kept, const Pa
 // figures of a table then follow from the pay alone, never from where cards
 // happen to lie. Holds that still tie end the same way in every category, and
 // only then do more cards kept come first, then the lower keep mask.
-inline bool playsBefore(const CategoryCounts& a, unsigned maskA, std::int64_t valueA,
-                        const CategoryCounts& b, unsigned maskB, std::int64_t valueB) {
+template <std::size_t Slots>
+bool playsBefore(const std::array<std::int32_t, Slots>& a, unsigned maskA, std::int64_t valueA,
+                 const std::array<std::int32_t, Slots>& b, unsigned maskB, std::int64_t valueB) {
     if (valueA != valueB) {
         return valueA > valueB;
     }
     const int keptA = cardsIn(maskA);
     const int keptB = cardsIn(maskB);
-    for (std::size_t category = 1; category <= Scoring::maxCategory; ++category) {
+    // The slots past the top category are 0 in both.
+    for (std::size_t category = 1; category < Slots; ++category) {
         const std::int64_t chanceA = std::int64_t{a[category]} * drawWeight(keptA);
         const std::int64_t chanceB = std::int64_t{b[category]} * drawWeight(keptB);
         if (chanceA != chanceB) {

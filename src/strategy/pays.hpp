@@ -7,8 +7,10 @@
 // The game's two ways of scoring a hand.
 enum class PlayMode { high, lowball };
 
-// Coins paid per coin bet, by category 0..maxCategory.
-using Pays = std::array<int, Scoring::maxCategory + 1>;
+// Coins paid per coin bet, by category 0..Top.
+template <int Top>
+using PaysUpTo = std::array<int, Top + 1>;
+using Pays = PaysUpTo<Scoring::maxCategory>;
 
 // What the machine pays per coin bet in a mode with 1..5 coins bet: the pay
 // table, with the royal flush's bonus in high poker on five coins. Per coin

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cards/evaluate.hpp"
+#include "cards/pay_table.hpp"
 #include "strategy/card_sets.hpp"
 
 // The category of any five cards by two look-ups instead of the game's sort:
@@ -12,8 +13,10 @@
 // one hand of every pattern, so the table can only say what the game says.
 class Scoring {
   public:
-    // Categories 0..maxCategory; a table may use fewer.
-    static constexpr int maxCategory = 9;
+    // The game's categories 0..maxCategory, as the pay table lists them. A
+    // classifier may go higher where the types it is counted in go as high
+    // (the ...UpTo templates of pays.hpp, draw_counts.hpp and table_odds.hpp).
+    static constexpr int maxCategory = static_cast<int>(payTable.size()) - 1;
     // A classifier of an evaluated hand, like classifyHighHand.
     using Classify = HandCategory (*)(const GameState&);
 

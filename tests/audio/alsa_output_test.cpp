@@ -139,6 +139,10 @@ struct Sound {
     double millis;  // the length the queue gives it
 };
 
+void PrintTo(const Sound& sound, std::ostream* os) {
+    *os << sound.name << ", " << sound.hz << " Hz";
+}
+
 class GameSound : public ::testing::TestWithParam<Sound> {};
 
 TEST_P(GameSound, SoundsAtItsPitchForItsLengthThenFallsSilent) {

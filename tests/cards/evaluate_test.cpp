@@ -27,6 +27,10 @@ struct NamedHand {
     bool pair;
 };
 
+void PrintTo(const NamedHand& h, std::ostream* os) {
+    *os << h.cards << " -> " << h.category;
+}
+
 class HighHand : public testing::TestWithParam<NamedHand> {};
 
 TEST_P(HighHand, ClassifiesAndKeepsTheOverlappingFlags) {
@@ -65,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamedHand{"KH 9D 2C 2S 2H", 7, true, false, true},
         // A pair pays nothing, aces included.
         NamedHand{"AH AD KC 9S 2H", 0, false, false, true},
-        NamedHand{"2S 4S 6S 8S TS", 5, false, false, false}));
+        NamedHand{"2S 4S 6S 8S TS", 5, false, false, false}),
+    [](const testing::TestParamInfo<NamedHand>& param) { return handTestName(param.param.cards); });
 
 TEST(EvaluateHand, SortsByRankThenCardNumberHighestFirst) {
     // Every input order gives the same result: ranks falling, and within a

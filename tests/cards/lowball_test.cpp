@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "cards/evaluate.hpp"
@@ -13,6 +14,10 @@ struct LowHand {
     const char* cards;
     HandCategory category;
 };
+
+void PrintTo(const LowHand& h, std::ostream* os) {
+    *os << h.cards << " -> " << h.category;
+}
 
 class LowballHand : public testing::TestWithParam<LowHand> {};
 
@@ -38,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         LowHand{"7H 4D 3C 2S AH", 3}, LowHand{"7H 5D 4C 3S 2H", 4}, LowHand{"7H 5D 3C 2S AH", 4},
         LowHand{"7H 6D 5C 4S 2H", 5}, LowHand{"7H 6D 3C 2S AH", 5}, LowHand{"8H 4D 3C 2S AH", 6},
         LowHand{"8H 5D 4C 3S AH", 7}, LowHand{"8H 6D 5C 4S 3H", 8}, LowHand{"8H 6D 3C 2S AH", 8},
-        LowHand{"8H 7D 4C 3S 2H", 0}, LowHand{"9H 4D 3C 2S AH", 0}, LowHand{"KH JD 9C 5S 3H", 0}));
+        LowHand{"8H 7D 4C 3S 2H", 0}, LowHand{"9H 4D 3C 2S AH", 0}, LowHand{"KH JD 9C 5S 3H", 0}),
+    [](const testing::TestParamInfo<LowHand>& param) { return handTestName(param.param.cards); });
 
 }  // namespace

@@ -136,6 +136,10 @@ void expectShows(const VirtualTerminal& terminal, const Presenter& presenter, co
     }
 }
 
+void PrintTo(const Terminal& t, std::ostream* os) {
+    *os << t.type << (t.utf8 ? " UTF-8 " : " ASCII ") << t.columns << "x" << t.lines;
+}
+
 std::string terminalName(const ::testing::TestParamInfo<Terminal>& info) {
     std::string name = std::string(info.param.type) + (info.param.utf8 ? "_utf8_" : "_ascii_") +
                        std::to_string(info.param.columns) + "x" + std::to_string(info.param.lines);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "strategy/fraction_print.hpp"
 
 namespace {
 
@@ -30,6 +34,33 @@ TEST(Fraction, ReducesComparesAndRoundsHalvesUp) {
     }
     EXPECT_EQ(Fraction(1, 3).percent(6), "33.333333");
     EXPECT_EQ(Fraction(2, 3).percent(2), "66.67");
+}
+
+TEST(Fraction, SumsDifferencesAndScalesStayExactAndReduced) {
+    EXPECT_EQ(Fraction(1, 3) + Fraction(1, 6), Fraction(1, 2));
+    EXPECT_EQ(Fraction() + Fraction(446, 47), Fraction(446, 47));
+    EXPECT_EQ(Fraction(11, 1) - Fraction(446, 47), Fraction(71, 47));
+    EXPECT_EQ(Fraction(2, 7) - Fraction(2, 7), Fraction());
+    EXPECT_EQ(Fraction(996, 47).scaled(5), Fraction(4980, 47));
+    EXPECT_EQ(Fraction(5426, 47).scaled(1, 6), Fraction(2713, 141));
+    Fraction total;
+    total += Fraction(1, 4);
+    total += Fraction(1, 4);
+    EXPECT_EQ(total, Fraction(1, 2));
+    // Values on the scale of 1 / C(47, 5) whose plain product of
+    // denominators would pass 63 bits: still exact.
+    const Fraction a(1, 1533939);
+    const Fraction b(2, 1533939);
+    EXPECT_EQ(a.scaled(1, 1533939) + b.scaled(1, 1533939), Fraction(3, 1533939LL * 1533939));
+}
+
+TEST(Fraction, RefusesWhatItCannotHold) {
+    EXPECT_THROW(Fraction(1, 3) - Fraction(1, 2), std::domain_error);
+    EXPECT_THROW((void)Fraction(1, 2).scaled(-1), std::domain_error);
+    EXPECT_THROW((void)Fraction(1, 2).scaled(1, 0), std::domain_error);
+    const std::int64_t big = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+    EXPECT_THROW(Fraction(big, 1) + Fraction(big, 1), std::overflow_error);
+    EXPECT_THROW((void)Fraction(big, 1).scaled(2), std::overflow_error);
 }
 
 }  // namespace

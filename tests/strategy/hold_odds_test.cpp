@@ -67,7 +67,7 @@ Fraction bruteForceEv(const std::array<Card, 5>& hand, unsigned keep, PlayMode m
             const HandCategory category =
                 mode == PlayMode::high ? classifyHighHand(game) : classifyLowballHand(game);
             const bool bonus = mode == PlayMode::high && coins == 5 && category == 1;
-            paid += bonus ? royalBonusPerCoin : PayTable[static_cast<std::size_t>(category)];
+            paid += bonus ? royalBonusPerCoin : payTable[static_cast<std::size_t>(category)];
             ++draws;
             return;
         }
@@ -87,6 +87,10 @@ struct Dealt {
     int coins;
     unsigned best;  // the keep mask of the best hold
 };
+
+void PrintTo(const Dealt& d, std::ostream* os) {
+    *os << d.cards << (d.mode == PlayMode::high ? " high, " : " lowball, ") << d.coins << " coins";
+}
 
 class EveryDraw : public testing::TestWithParam<Dealt> {};
 
@@ -144,6 +148,25 @@ TEST(AnalyseHand, TheBestHoldDoesNotDependOnWhereTheCardsLie) {
     const HandOdds b = analyseHand(hand("9S JH AH QH KH"), PlayMode::high, 1);
     EXPECT_EQ(a[0].ev, b[0].ev);
     EXPECT_EQ(b[0].keep, 0b11110u);
+}
+
+// Ace and six of hearts pay exactly what ace of diamonds and six of hearts
+// pay, but only the suited pair can still draw the suited 6-4, lowball's top
+// hand: that hold is played, wherever the two aces lie.
+TEST(AnalyseHand, EqualHoldsPlayTheOneWithTheBetterChanceOfTheTopHand) {
+    const struct {
+        const char* cards;
+        unsigned suited;
+        unsigned offsuit;
+    } layouts[] = {{"AH AD 6H 7H 8H", 0b00101, 0b00110}, {"AD AH 6H 7H 8H", 0b00110, 0b00101}};
+    for (const auto& l : layouts) {
+        const HandOdds odds = analyseHand(hand(l.cards), PlayMode::lowball, 1);
+        EXPECT_EQ(odds[0].keep, l.suited) << l.cards;
+        EXPECT_EQ(odds[0].ev, Fraction(19744, 16215)) << l.cards;
+        EXPECT_EQ(odds[1].keep, l.offsuit) << l.cards;
+        EXPECT_EQ(odds[1].ev, odds[0].ev) << l.cards;
+        EXPECT_EQ(odds[1].place, 1) << l.cards;
+    }
 }
 
 TEST(AnalyseHand, RefusesWhatIsNotAHand) {

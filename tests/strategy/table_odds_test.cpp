@@ -14,7 +14,10 @@
 namespace {
 
 // Jacks or Better 9/6, the best-known casino table, as a check on the method:
-// the game's categories plus a ninth, a pair of jacks, queens, kings or aces.
+// the game's categories plus a ninth, a pair of jacks, queens, kings or aces,
+// counted in types sized for it.
+constexpr int jacksOrBetterTop = Scoring::maxCategory + 1;
+
 HandCategory jacksOrBetter(const GameState& game) {
     const HandCategory high = classifyHighHand(game);
     if (high != 0 || !game.handFlags.pair) {
@@ -23,7 +26,7 @@ HandCategory jacksOrBetter(const GameState& game) {
     const auto& r = game.handRanks;
     for (std::size_t i = 0; i + 1 < r.size(); ++i) {
         if (r[i] == r[i + 1] && (r[i] >= 11 || r[i] == 1)) {
-            return 9;
+            return jacksOrBetterTop;
         }
     }
     return 0;
@@ -31,9 +34,10 @@ HandCategory jacksOrBetter(const GameState& game) {
 
 TEST(TableOdds, JacksOrBetterNineSixReturnsThePublishedFigure) {
     const Scoring scoring(jacksOrBetter);
-    const DrawCounts counts(scoring);
+    const DrawCountsUpTo<jacksOrBetterTop> counts(scoring);
+    using Pays = PaysUpTo<jacksOrBetterTop>;
     const std::array<Pays, 1> tables{Pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1}};
-    const TableOdds odds = solveTables(counts, tables)[0];
+    const TableOddsUpTo<jacksOrBetterTop> odds = solveTables(counts, tables)[0];
     // 99.5439 %, as every video-poker reference gives it; the exact value
     // comes from this run and pins it down.
     EXPECT_EQ(odds.optimalReturn.percent(4), "99.5439");

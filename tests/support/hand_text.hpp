@@ -37,3 +37,12 @@ inline std::array<Card, 5> hand(std::string_view text) {
     }
     return {cards[0], cards[1], cards[2], cards[3], cards[4]};
 }
+
+// Cards as a test's name, "TH_JH_QH_KH_AH": a test name takes no spaces.
+inline std::string handTestName(std::string_view text) {
+    std::string name(text);
+    for (char& c : name) {
+        c = c == ' ' ? '_' : c;
+    }
+    return name;
+}

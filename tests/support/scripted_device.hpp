@@ -63,7 +63,7 @@ class ScriptedDevice : public Device {
     ClockReading timeOfDay() override;
     void sound(int hz, int units) override;
     void silence() override;
-    void showPanel(const std::vector<std::string>& lines) override { panels.push_back(lines); }
+    void showCoachPanel(const std::vector<std::string>& lines) override { panels.push_back(lines); }
     void restore() override { ++restores; }
 
   private:

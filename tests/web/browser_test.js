@@ -269,14 +269,18 @@ describe("drawpoker in a browser", () => {
         const other = await chromium.browser.newPage();
         await other.bringToFront();
         assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
-        // Typed ahead of the table: the help key, then two raises.
+        // Typed ahead of the table, three different keys: the help key, then
+        // halves for quarters, then the sound off. A key lost, repeated or
+        // taken before the help key would leave some other table.
         await page.keyboard.press("Enter");
-        await page.keyboard.press("b");
-        await page.keyboard.press("b");
-        await waitForText(page, /\$9\.25│$/m);
+        await page.keyboard.press("c");
+        await page.keyboard.press("s");
+        await waitForText(page, /SOUND OFF/);
         await other.close();
         await page.bringToFront();
-        assert.match(await line(page, 2), /QUARTERS BET/);
+        assert.match(await line(page, 2), /HALVES BET/);
+        assert.match(await line(page, 17), /\$9\.50│$/);
+        assert.match(await line(page, 24), /SOUND OFF/);
         assert.deepEqual(page.problems, []);
         await page.close();
     });

@@ -53,7 +53,7 @@ void Presenter::repaintAll() {
     writer_.forget();
 }
 
-void Presenter::showPanel(const std::vector<std::string>& lines) {
+void Presenter::showCoachPanel(const std::vector<std::string>& lines) {
     panelLines_ = lines;
     panelDue_ = true;
 }
@@ -83,7 +83,7 @@ void Presenter::draw(const PageBytes& page) {
         }
     }
     if (layout_.fits && panelDue_) {
-        drawPanel();
+        drawCoachPanel();
         panelDue_ = false;
     }
     shown_ = page;
@@ -100,7 +100,7 @@ void Presenter::drawRun(int row, int column, int length, const PageBytes& page) 
     writer_.put(layout_.top + row - 1, layout_.left + column - 1, std::span(cells.data(), count));
 }
 
-void Presenter::drawPanel() {
+void Presenter::drawCoachPanel() {
     if (!panel_.shown) {
         return;
     }
@@ -108,7 +108,7 @@ void Presenter::drawPanel() {
     for (std::size_t i = 0; i < panelShown_.size(); ++i) {
         const std::string_view line =
             i < panelLines_.size() ? std::string_view(panelLines_[i]) : std::string_view();
-        std::vector<std::string> row = panelRow(line, panel_.width, utf8_);
+        std::vector<std::string> row = coachPanelRow(line, panel_.width, utf8_);
         std::vector<std::string>& shown = panelShown_[i];
         shown.resize(row.size());
         // Only the stretch from the first to the last changed cell goes out.

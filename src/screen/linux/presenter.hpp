@@ -6,7 +6,7 @@
 
 #include "screen/linux/colours.hpp"
 #include "screen/linux/geometry.hpp"
-#include "screen/linux/panel_layout.hpp"
+#include "screen/linux/coach_panel_layout.hpp"
 #include "screen/linux/terminal_writer.hpp"
 #include "screen/linux/terminfo.hpp"
 #include "screen/machine/device.hpp"
@@ -30,7 +30,7 @@ class Presenter {
 
     // The coach's lines, drawn beside the grid from the next draw on where
     // the terminal is wide enough; only rows that changed are written.
-    void showPanel(const std::vector<std::string>& lines);
+    void showCoachPanel(const std::vector<std::string>& lines);
     const PanelArea& panelArea() const { return panel_; }
 
     // The terminal's contents are unknown (after a suspension): the next
@@ -42,7 +42,7 @@ class Presenter {
 
   private:
     void drawRun(int row, int column, int length, const PageBytes& page);
-    void drawPanel();
+    void drawCoachPanel();
 
     TerminalWriter writer_;
     ColourDepth depth_;

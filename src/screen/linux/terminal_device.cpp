@@ -53,7 +53,9 @@ class TerminalDevice : public Device {
 
     void present(const PageBytes& page) override;
     // Kept for the present() that always follows, so both go out in one write.
-    void showPanel(const std::vector<std::string>& lines) override { presenter_.showPanel(lines); }
+    void showCoachPanel(const std::vector<std::string>& lines) override {
+        presenter_.showCoachPanel(lines);
+    }
     std::string readKey() override;
     Instant now() override;
     void sleepUntil(Instant when, SleepReason why) override;

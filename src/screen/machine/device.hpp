@@ -66,7 +66,7 @@ class Device {
     // sent before. Sent only when they change, and always followed by a
     // present(): a device may keep them until then and show both together.
     // A device without room for a panel shows nothing; that is the default.
-    virtual void showPanel(const std::vector<std::string>& /*lines*/) {}
+    virtual void showCoachPanel(const std::vector<std::string>& /*lines*/) {}
 
     // Called once by closeTextScreen: give the display back as it was.
     virtual void restore() = 0;

@@ -96,7 +96,7 @@ void BrowserDevice::present(const PageBytes& page) {
     }
     const double start = emscripten_get_now();
     // The panel and the pixels change in the same turn of the page.
-    sendPanel();
+    sendCoachPanel();
     const DirtyRect dirty = painter_.paint(page);
     if (!dirty.empty()) {
         pagePresent(painter_.pixels(), dirty.x, dirty.y, dirty.width, dirty.height);
@@ -120,7 +120,7 @@ std::string BrowserDevice::readKey() {
         if (keyWaitCheck_) {
             keyWaitCheck_();
             // No present follows before the key comes.
-            sendPanel();
+            sendCoachPanel();
         }
         const int key = pageWaitKey();
         if (key != coachBoxChanged) {
@@ -152,7 +152,7 @@ void BrowserDevice::silence() {
     pageSilence();
 }
 
-void BrowserDevice::showPanel(const std::vector<std::string>& lines) {
+void BrowserDevice::showCoachPanel(const std::vector<std::string>& lines) {
     panelText_.clear();
     for (const std::string& line : lines) {
         if (&line != &lines.front()) {
@@ -162,7 +162,7 @@ void BrowserDevice::showPanel(const std::vector<std::string>& lines) {
     }
 }
 
-void BrowserDevice::sendPanel() {
+void BrowserDevice::sendCoachPanel() {
     if (restored_ || panelText_ == shownPanel_) {
         return;
     }

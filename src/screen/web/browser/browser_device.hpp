@@ -22,7 +22,7 @@ class BrowserDevice : public Device {
     ClockReading timeOfDay() override;
     void sound(int hz, int units) override;
     void silence() override;
-    void showPanel(const std::vector<std::string>& lines) override;
+    void showCoachPanel(const std::vector<std::string>& lines) override;
     void restore() override;
 
     // Whether the page's "Coach" box is ticked.
@@ -40,7 +40,7 @@ class BrowserDevice : public Device {
     void offerPlayAgain();
 
   private:
-    void sendPanel();
+    void sendCoachPanel();
 
     CanvasPainter painter_;
     std::string shownText_;

@@ -74,7 +74,7 @@ class SwitchedCoach : public HandObserver {
 
     void stop() {
         coach_.reset();
-        device_.showPanel({});
+        device_.showCoachPanel({});
     }
 
     BrowserDevice& device_;

@@ -1,8 +1,7 @@
-#include "coach/panel.hpp"
+#include "coach/coach_panel.hpp"
 
 #include <algorithm>
 
-#include "coach/exact_sums.hpp"
 #include "coach/hold_names.hpp"
 #include "coach/optimal_returns.hpp"
 
@@ -13,7 +12,7 @@ constexpr int listed = 5;
 
 // `left` and `right` on one line, the right one against the panel's edge.
 std::string spread(std::string_view left, std::string_view right) {
-    const int gap = std::max(1, panelWidth - displayWidth(left) - displayWidth(right));
+    const int gap = std::max(1, coachPanelWidth - displayWidth(left) - displayWidth(right));
     return std::string(left) + std::string(static_cast<std::size_t>(gap), ' ') + std::string(right);
 }
 
@@ -47,7 +46,7 @@ void addVerdict(std::vector<std::string>& lines, const CoachedHand& hand) {
         return;
     }
     lines.emplace_back("gave up on average:");
-    lines.push_back(scaled(difference(best, held), hand.coins).decimal(decimals) + " coins");
+    lines.push_back((best - held).scaled(hand.coins).decimal(decimals) + " coins");
 }
 
 void addTopFive(std::vector<std::string>& lines, const CoachedHand& hand) {
@@ -56,7 +55,7 @@ void addTopFive(std::vector<std::string>& lines, const CoachedHand& hand) {
         const HoldOdds& hold = hand.odds[static_cast<std::size_t>(i)];
         const std::string name = holdShort(hand.cards, hold.keep);
         const std::string value = hold.ev.decimal(decimals);
-        if (displayWidth(name) + 1 + displayWidth(value) <= panelWidth) {
+        if (displayWidth(name) + 1 + displayWidth(value) <= coachPanelWidth) {
             lines.push_back(spread(name, value));
         } else {
             lines.push_back(name);
@@ -67,10 +66,12 @@ void addTopFive(std::vector<std::string>& lines, const CoachedHand& hand) {
 
 void addSession(std::vector<std::string>& lines, const Session& session, PlayMode tableMode,
                 int tableCoins) {
-    constexpr int sessionLines = 7;
-    // A blank line sets the session apart where the hand's lines leave room.
-    if (static_cast<int>(lines.size()) + 1 + sessionLines <= panelHeight) {
-        lines.emplace_back("");
+    // The session stands on the panel's last lines whatever the hand's lines
+    // take, so that it does not move when the first hand is dealt or a top
+    // five name takes two lines; the blanks above set it apart.
+    constexpr std::size_t sessionTop = coachPanelHeight - 7;
+    if (lines.size() < sessionTop) {
+        lines.resize(sessionTop);
     }
     lines.push_back(spread(
         "SESSION", std::to_string(session.hands()) + (session.hands() == 1 ? " HAND" : " HANDS")));
@@ -84,8 +85,9 @@ void addSession(std::vector<std::string>& lines, const Session& session, PlayMod
 
 }  // namespace
 
-std::vector<std::string> panelLines(const std::optional<CoachedHand>& hand, const Session& session,
-                                    PlayMode tableMode, int tableCoins) {
+std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
+                                         const Session& session, PlayMode tableMode,
+                                         int tableCoins) {
     std::vector<std::string> lines;
     if (hand) {
         lines.push_back(table(hand->mode, hand->coins));

@@ -13,9 +13,9 @@
 // The coach's panel as lines of text. They are written for the 19 columns
 // beside the grid in an 80-column terminal: no line is wider, and a hold too
 // long for one line takes two.
-inline constexpr int panelWidth = 19;
+inline constexpr int coachPanelWidth = 19;
 // And no more lines than the 24 rows of the smallest terminal the grid fits.
-inline constexpr int panelHeight = 24;
+inline constexpr int coachPanelHeight = 24;
 
 // The hand the panel speaks of: the one being played, or the last one drawn.
 struct CoachedHand {
@@ -30,8 +30,9 @@ struct CoachedHand {
 
 // The lines for a hand (none yet before the first), the session so far and
 // the table as it is set now.
-std::vector<std::string> panelLines(const std::optional<CoachedHand>& hand, const Session& session,
-                                    PlayMode tableMode, int tableCoins);
+std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
+                                         const Session& session, PlayMode tableMode,
+                                         int tableCoins);
 
 // Columns a line takes: one a character (the suits are single-width).
 int displayWidth(std::string_view text);

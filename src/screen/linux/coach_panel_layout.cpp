@@ -1,4 +1,4 @@
-#include "screen/linux/panel_layout.hpp"
+#include "screen/linux/coach_panel_layout.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,7 +46,7 @@ PanelArea panelAreaFor(const Layout& grid, int columns) {
     return area;
 }
 
-std::vector<std::string> panelRow(std::string_view line, int width, bool utf8) {
+std::vector<std::string> coachPanelRow(std::string_view line, int width, bool utf8) {
     std::vector<std::string> cells;
     std::size_t at = 0;
     while (at < line.size() && static_cast<int>(cells.size()) < width) {

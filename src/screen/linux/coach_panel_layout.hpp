@@ -27,4 +27,4 @@ PanelArea panelAreaFor(const Layout& grid, int columns);
 // cell: cut at the width and filled with blanks. Outside UTF-8 every
 // character beyond ASCII becomes the grid's own stand-in (the suits as h, d,
 // c, s), or "?" where the grid has none.
-std::vector<std::string> panelRow(std::string_view line, int width, bool utf8);
+std::vector<std::string> coachPanelRow(std::string_view line, int width, bool utf8);

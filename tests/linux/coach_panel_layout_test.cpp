@@ -1,4 +1,4 @@
-#include "screen/linux/panel_layout.hpp"
+#include "screen/linux/coach_panel_layout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(PanelLayout, TheRightMarginOnceTheTerminalIsEightyWide) {
+TEST(CoachPanelLayout, TheRightMarginOnceTheTerminalIsEightyWide) {
     struct Case {
         int lines;
         int columns;
@@ -39,7 +39,7 @@ std::string joined(const std::vector<std::string>& cells) {
     return text;
 }
 
-TEST(PanelLayout, ARowIsExactlyItsWidthInCharacters) {
+TEST(CoachPanelLayout, ARowIsExactlyItsWidthInCharacters) {
     struct Case {
         const char* line;
         int width;
@@ -58,7 +58,7 @@ TEST(PanelLayout, ARowIsExactlyItsWidthInCharacters) {
         {"\xe2\x99", 3, true, "?? "},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> cells = panelRow(c.line, c.width, c.utf8);
+        const std::vector<std::string> cells = coachPanelRow(c.line, c.width, c.utf8);
         EXPECT_EQ(static_cast<int>(cells.size()), c.width) << c.line;
         EXPECT_EQ(joined(cells), c.row) << c.line;
     }
