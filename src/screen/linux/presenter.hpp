@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "screen/linux/coach_panel_layout.hpp"
 #include "screen/linux/colours.hpp"
 #include "screen/linux/geometry.hpp"
-#include "screen/linux/coach_panel_layout.hpp"
 #include "screen/linux/terminal_writer.hpp"
 #include "screen/linux/terminfo.hpp"
 #include "screen/machine/device.hpp"
