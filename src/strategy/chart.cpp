@@ -33,8 +33,10 @@ bool isHigh(int rankCode) {
     return rankCode == 0 || rankCode >= 10;
 }
 
+}  // namespace
+
 // What a hold keeps, as the patterns ask.
-struct Kept {
+struct Chart::Kept {
     int cards = 0;
     unsigned ranks = 0;  // bit per rank code
     int distinct = 0;
@@ -45,6 +47,10 @@ struct Kept {
     int top = 0;          // lowball ranks 1..13 of the two highest (ace 1)
     int second = 0;
 };
+
+namespace {
+
+using Kept = Chart::Kept;
 
 Kept keptOf(const std::array<int, handSize>& rising, unsigned keep) {
     Kept k;
@@ -74,6 +80,15 @@ Kept keptOf(const std::array<int, handSize>& rising, unsigned keep) {
     }
     return k;
 }
+
+// The keep masks of each size.
+const std::array<std::vector<unsigned>, handSize + 1> masksOfSize = [] {
+    std::array<std::vector<unsigned>, handSize + 1> masks;
+    for (unsigned keep = 0; keep < holdCount; ++keep) {
+        masks[static_cast<std::size_t>(cardsIn(keep))].push_back(keep);
+    }
+    return masks;
+}();
 
 bool suitsFit(Pattern::Suits suits, const Kept& k) {
     return suits == Pattern::Suits::any || (suits == Pattern::Suits::suited) == k.suited;
@@ -159,8 +174,17 @@ std::string patternRule(const Pattern& p, PlayMode mode) {
         case Shape::highCards:
             return n + (p.cards == 1 ? " HIGH CARD" : " HIGH CARDS") + suitsWords(p.suits);
         case Shape::low: {
+            if (p.ranks != 0) {
+                std::string kept;
+                for (int r = 8; r >= 1; --r) {
+                    if ((p.ranks >> (r - 1)) & 1U) {
+                        kept += (kept.empty() ? "" : "-") + lowRank(r);
+                    }
+                }
+                return "KEEP " + kept + suitsWords(p.suits);
+            }
             if (p.cards == 1) {
-                return "ONE CARD, " + lowRank(p.top);
+                return p.top == 0 ? "ONE LOW CARD" : "ONE CARD, " + lowRank(p.top);
             }
             std::string top = p.top == 0 ? "" : lowRank(p.top);
             if (p.second != 0) {
@@ -186,7 +210,11 @@ Chart::Chart(std::vector<ChartLine> lines, const Scoring& scoring, bool lowball)
 }
 
 bool Chart::fits(const Pattern& p, const std::array<int, handSize>& rising, unsigned keep) const {
-    const Kept k = keptOf(rising, keep);
+    return fitsKept(p, keptOf(rising, keep), rising);
+}
+
+bool Chart::fitsKept(const Pattern& p, const Kept& k,
+                     const std::array<int, handSize>& rising) const {
     if (k.cards != (p.shape == Pattern::Shape::pat ? handSize : p.cards)) {
         return false;
     }
@@ -219,7 +247,7 @@ bool Chart::fits(const Pattern& p, const std::array<int, handSize>& rising, unsi
         case Shape::low:
             return different && (k.ranks >> (highestLowRank + 1)) == 0 &&
                    (p.top == 0 || k.top == p.top) && (p.second == 0 || k.second == p.second) &&
-                   suitsFit(p.suits, k);
+                   (p.ranks == 0 || k.ranks == p.ranks) && suitsFit(p.suits, k);
         case Shape::drawFive:
             return true;
     }
@@ -264,17 +292,40 @@ std::optional<std::size_t> Chart::lineOfCodes(const std::array<int, handSize>& r
     return std::nullopt;
 }
 
-ChartPlay Chart::playCodes(const std::array<int, handSize>& rising) const {
+void Chart::holdsByLine(const std::array<int, handSize>& rising,
+                        std::vector<int>& keepOfLine) const {
+    std::array<Kept, holdCount> kept{};
+    for (unsigned keep = 0; keep < holdCount; ++keep) {
+        kept[keep] = keptOf(rising, keep);
+    }
+    keepOfLine.assign(lines_.size(), -1);
     for (std::size_t line = 0; line < lines_.size(); ++line) {
-        std::optional<unsigned> chosen;
-        for (unsigned keep = 0; keep < holdCount; ++keep) {
-            if (fits(lines_[line].pattern, rising, keep) &&
-                (!chosen || preferred(rising, keep, *chosen))) {
-                chosen = keep;
-            }
+        keepOfLine[line] = chosenHold(lines_[line].pattern, kept, rising);
+    }
+}
+
+int Chart::chosenHold(const Pattern& p, const std::array<Kept, holdCount>& kept,
+                      const std::array<int, handSize>& rising) const {
+    const int size = p.shape == Pattern::Shape::pat ? handSize : p.cards;
+    int chosen = -1;
+    for (const unsigned keep : masksOfSize[static_cast<std::size_t>(size)]) {
+        if (fitsKept(p, kept[keep], rising) &&
+            (chosen < 0 || preferred(rising, keep, static_cast<unsigned>(chosen)))) {
+            chosen = static_cast<int>(keep);
         }
-        if (chosen) {
-            return {line, *chosen};
+    }
+    return chosen;
+}
+
+ChartPlay Chart::playCodes(const std::array<int, handSize>& rising) const {
+    std::array<Kept, holdCount> kept{};
+    for (unsigned keep = 0; keep < holdCount; ++keep) {
+        kept[keep] = keptOf(rising, keep);
+    }
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+        const int chosen = chosenHold(lines_[line].pattern, kept, rising);
+        if (chosen >= 0) {
+            return {line, static_cast<unsigned>(chosen)};
         }
     }
     throw std::logic_error("a chart without a line for every hand");

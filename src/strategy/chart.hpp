@@ -52,6 +52,7 @@ struct Pattern {
     int top = 0;                // low: the top card's rank (1 ace .. 8)
     int second = 0;             // low: the second card's rank
     Suits suits = Suits::any;   // low and high cards: suited or not
+    unsigned ranks = 0;         // low: exactly these ranks, bit r - 1 for rank r; 0 any
 };
 
 // A chart line: its pattern and the words a player reads.
@@ -92,9 +93,18 @@ class Chart {
     std::optional<std::size_t> lineOfCodes(const std::array<int, handSize>& rising,
                                            unsigned keep) const;
     ChartPlay playCodes(const std::array<int, handSize>& rising) const;
+    // For every line, the hold it keeps were it the first line the hand has:
+    // a keep mask by the rising order, or -1 where the hand lacks the line.
+    void holdsByLine(const std::array<int, handSize>& rising, std::vector<int>& keepOfLine) const;
+
+    struct Kept;
 
   private:
     bool fits(const Pattern& pattern, const std::array<int, handSize>& rising, unsigned keep) const;
+    bool fitsKept(const Pattern& pattern, const Kept& kept,
+                  const std::array<int, handSize>& rising) const;
+    int chosenHold(const Pattern& pattern, const std::array<Kept, holdCount>& kept,
+                   const std::array<int, handSize>& rising) const;
     // Whether the hold `a` plays before the hold `b` of the same line.
     bool preferred(const std::array<int, handSize>& rising, unsigned a, unsigned b) const;
 

@@ -4,67 +4,119 @@
 
 #include "strategy/chart.hpp"
 
-// The game's four charts, in the order chart_search found best (see
-// chart_search.cpp); what each returns is worked out again at run time.
+// The game's charts, in the order chart_search found (chart_search.cpp);
+// what each returns is worked out again at run time, and a test plays every
+// deal through them. Lowball pays the same per coin on every bet, so its
+// two tables share one chart.
 namespace chartData {
 
 using S = Pattern::Shape;
 using U = Pattern::Suits;
 
-constexpr Pattern pat(HandCategory category) {
-    return {S::pat, handSize, category};
-}
-constexpr Pattern shape(S s, int cards, int ways = 0) {
-    return {s, cards, 0, ways};
-}
-constexpr Pattern low(int cards, int top, int second = 0, U suits = U::any) {
-    return {S::low, cards, 0, 0, -1, top, second, suits};
-}
+// 25 lines, 0.001447 % below the best play
+inline constexpr std::array<Pattern, 25> highOneToFourCoins{{
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
+    {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
+    {S::royal, 4, 0, 1, -1, 0, 0, U::any},          // 4 TO A ROYAL, INSIDE
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::royal, 3, 0, 3, -1, 0, 0, U::any},          // 3 TO A ROYAL, 3 WAYS
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
+    {S::royal, 3, 0, 2, -1, 0, 0, U::any},          // 3 TO A ROYAL, 2 WAYS
+    {S::straightFlush, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 3 WAYS
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
+    {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
+    {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
+    {S::straightFlush, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 2 WAYS
+    {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
+    {S::straight, 3, 0, 3, -1, 0, 0, U::any},       // 3 TO A STRAIGHT, 3 WAYS
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+}};
 
-inline constexpr std::array highOneToFourCoins{
-    pat(1),
-    pat(2),
-    shape(S::quads, 4),
-    shape(S::royal, 4),
-    pat(4),
-    pat(5),
-    pat(6),
-    shape(S::trips, 3),
-    shape(S::straightFlush, 4),
-    shape(S::twoPair, 4),
-    shape(S::flush, 4),
-    shape(S::royal, 3),
-    shape(S::straightFlush, 3),
-    shape(S::pair, 2),
-    shape(S::straight, 4, 2),
-    shape(S::flush, 3),
-    shape(S::straight, 4, 1),
-    shape(S::straightFlush, 2),
-    shape(S::flush, 2),
-    shape(S::straight, 3),
-    shape(S::drawFive, 0),
-};
-inline constexpr auto highFiveCoins = highOneToFourCoins;
+// 27 lines, 0.002233 % below the best play
+inline constexpr std::array<Pattern, 27> highFiveCoins{{
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
+    {S::royal, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A ROYAL
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
+    {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::royal, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A ROYAL
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
+    {S::straightFlush, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 3 WAYS
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
+    {S::royal, 2, 0, 3, -1, 0, 0, U::any},          // 2 TO A ROYAL, 3 WAYS
+    {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
+    {S::royal, 2, 0, 2, -1, 0, 0, U::any},          // 2 TO A ROYAL, 2 WAYS
+    {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
+    {S::royal, 2, 0, 1, -1, 0, 0, U::any},          // 2 TO A ROYAL, 1 WAY
+    {S::straightFlush, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 2 WAYS
+    {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
+    {S::straight, 3, 0, 3, -1, 0, 0, U::any},       // 3 TO A STRAIGHT, 3 WAYS
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+}};
 
-inline constexpr std::array lowballOneToFourCoins{
-    pat(1),
-    pat(2),
-    pat(3),
-    pat(4),
-    pat(5),
-    low(4, 6),
-    low(4, 7),
-    pat(6),
-    pat(7),
-    pat(8),
-    low(4, 8),
-    low(3, 6),
-    low(3, 7),
-    low(3, 8),
-    low(2, 0),
-    low(1, 0),
-    shape(S::drawFive, 0),
-};
+// 40 lines, 0.778467 % below the best play
+inline constexpr std::array<Pattern, 40> lowballOneToFourCoins{{
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},       // PAT 6-4-3-2-A SAME SUIT
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT 7-5
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},       // PAT 6-5 OR 7-4
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},       // PAT 6-4-3-2-A
+    {S::low, 4, 0, 0, -1, 6, 3, U::any},       // 4 TO A 6-3 LOW
+    {S::low, 4, 0, 0, -1, 6, 4, U::any},       // 4 TO A 6-4 LOW
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},       // PAT 7-6
+    {S::low, 4, 0, 0, -1, 6, 0, U::any},       // 4 TO A 6 LOW
+    {S::low, 3, 0, 0, -1, 6, 4, U::any},       // 3 TO A 6-4 LOW
+    {S::low, 3, 0, 0, -1, 6, 3, U::any},       // 3 TO A 6-3 LOW
+    {S::low, 3, 0, 0, -1, 6, 2, U::any},       // 3 TO A 6-2 LOW
+    {S::low, 4, 0, 0, -1, 7, 0, U::unsuited},  // 4 TO A 7 LOW, UNSUITED
+    {S::low, 3, 0, 0, -1, 6, 5, U::unsuited},  // 3 TO A 6-5 LOW, UNSUITED
+    {S::low, 2, 0, 0, -1, 6, 0, U::unsuited},  // 2 TO A 6 LOW, UNSUITED
+    {S::low, 3, 0, 0, -1, 6, 5, U::suited},    // 3 TO A 6-5 LOW, SUITED
+    {S::low, 2, 0, 0, -1, 6, 0, U::suited},    // 2 TO A 6 LOW, SUITED
+    {S::low, 3, 0, 0, -1, 7, 0, U::unsuited},  // 3 TO A 7 LOW, UNSUITED
+    {S::low, 1, 0, 0, -1, 6, 0, U::any},       // ONE CARD, 6
+    {S::low, 2, 0, 0, -1, 7, 0, U::unsuited},  // 2 TO A 7 LOW, UNSUITED
+    {S::low, 4, 0, 0, -1, 4, 3, U::any},       // 4 TO A 4-3 LOW
+    {S::low, 4, 0, 0, -1, 7, 0, U::any},       // 4 TO A 7 LOW
+    {S::low, 3, 0, 0, -1, 7, 0, U::any},       // 3 TO A 7 LOW
+    {S::low, 2, 0, 0, -1, 7, 0, U::suited},    // 2 TO A 7 LOW, SUITED
+    {S::low, 4, 0, 0, -1, 5, 0, U::any},       // 4 TO A 5 LOW
+    {S::low, 3, 0, 0, -1, 4, 2, U::suited},    // 3 TO A 4-2 LOW, SUITED
+    {S::low, 3, 0, 0, -1, 4, 2, U::unsuited},  // 3 TO A 4-2 LOW, UNSUITED
+    {S::low, 3, 0, 0, -1, 3, 2, U::suited},    // 3 TO A 3-2 LOW, SUITED
+    {S::low, 3, 0, 0, -1, 3, 0, U::unsuited},  // 3 TO A 3 LOW, UNSUITED
+    {S::low, 3, 0, 0, -1, 5, 0, U::any},       // 3 TO A 5 LOW
+    {S::low, 2, 0, 0, -1, 5, 0, U::any},       // 2 TO A 5 LOW
+    {S::low, 2, 0, 0, -1, 2, 0, U::unsuited},  // 2 TO A 2 LOW, UNSUITED
+    {S::low, 2, 0, 0, -1, 2, 0, U::suited},    // 2 TO A 2 LOW, SUITED
+    {S::low, 3, 0, 0, -1, 4, 3, U::any},       // 3 TO A 4-3 LOW
+    {S::low, 2, 0, 0, -1, 3, 0, U::any},       // 2 TO A 3 LOW
+    {S::low, 2, 0, 0, -1, 4, 0, U::unsuited},  // 2 TO A 4 LOW, UNSUITED
+    {S::low, 2, 0, 0, -1, 4, 2, U::suited},    // 2 TO A 4-2 LOW, SUITED
+    {S::low, 2, 0, 0, -1, 4, 1, U::suited},    // 2 TO A 4-A LOW, SUITED
+    {S::low, 2, 0, 0, -1, 4, 3, U::suited},    // 2 TO A 4-3 LOW, SUITED
+    {S::low, 1, 0, 0, -1, 0, 0, U::any},       // ONE CARD, 0
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+}};
+
 inline constexpr auto lowballFiveCoins = lowballOneToFourCoins;
 
 }  // namespace chartData

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view program = "drawpoker-odds";
 constexpr std::string_view usage =
-    "usage: drawpoker-odds [--lowball] [--coins N] [--json] [CARD CARD CARD CARD CARD]\n";
+    "usage: drawpoker-odds [--lowball] [--coins N] [--json] [CARD CARD CARD CARD CARD]\n"
+    "       drawpoker-odds --strategy | --ruin UNITS [--lowball] [--coins N] [--json]\n";
+constexpr std::size_t shownCharacters = 40;
 
 constexpr std::string_view rankLetters = "A23456789TJQK";
 constexpr std::string_view suitLetters = "hdcs";
@@ -28,7 +30,43 @@ OddsCommand usageError(const std::string& message) {
 }
 
 std::string quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
+    return "'" + safeWord(word) + "'";
+}
+
+// The length of the UTF-8 character at the front of `bytes`, or 0 when it
+// is not one (overlong forms, surrogates and values past U+10FFFF included).
+std::size_t utf8Length(std::string_view bytes) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = b(0);
+    std::size_t length = 0;
+    unsigned value = 0;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0FU;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07U;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((b(i) & 0xC0U) != 0x80) {
+            return 0;
+        }
+        value = (value << 6) | (b(i) & 0x3FU);
+    }
+    const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    return overlong || surrogate || value > 0x10FFFF ? 0 : length;
 }
 
 std::optional<int> coinsFromWord(std::string_view word) {
@@ -47,7 +85,10 @@ std::string helpText() {
            "best first. A card is a rank (A 2-9 T J Q K, or 10) and a suit (h d c s,\n"
            "or the suit symbols), e.g. Ah Kh Qh Jh 9s. --lowball and --coins choose\n"
            "the game (high poker, one coin by default); without cards they narrow\n"
-           "the tables shown. --json prints the same for programs. See drawpoker-odds(6).\n";
+           "the tables shown; each table also gives the variance of a hand. --strategy\n"
+           "prints a chart of hold patterns for one table, with its exact return beside\n"
+           "the best play's; --ruin UNITS the chance of losing a bankroll of UNITS bets.\n"
+           "--json prints the same for programs; -- ends the options. See drawpoker-odds(6).\n";
 }
 
 }  // namespace
@@ -80,6 +121,31 @@ std::optional<Card> cardFromWord(std::string_view word) {
     return std::nullopt;
 }
 
+std::string safeWord(std::string_view word) {
+    std::string shown;
+    std::size_t characters = 0;
+    while (!word.empty()) {
+        if (characters == shownCharacters) {
+            return shown + "\u2026";
+        }
+        const std::size_t length = utf8Length(word);
+        const auto lead = static_cast<unsigned char>(word[0]);
+        // C0 controls, DEL and the C1 controls (U+0080..U+009F).
+        const bool control =
+            lead < 0x20 || lead == 0x7F ||
+            (length == 2 && lead == 0xC2 && static_cast<unsigned char>(word[1]) < 0xA0);
+        if (length == 0 || control) {
+            shown += '?';
+            word.remove_prefix(std::max<std::size_t>(length, 1));
+        } else {
+            shown += word.substr(0, length);
+            word.remove_prefix(length);
+        }
+        ++characters;
+    }
+    return shown;
+}
+
 std::string cardWord(Card card) {
     return {rankLetters[static_cast<std::size_t>(rankOf(card) - 1)],
             suitLetters[static_cast<std::size_t>(suitOf(card))]};
@@ -105,6 +171,36 @@ std::string readCoins(const std::vector<std::string>& arguments, std::size_t& i,
     return command.coins ? "" : "--coins takes 1 to 5, not " + quoted(value);
 }
 
+// --ruin UNITS or --ruin=UNITS, as readCoins.
+std::string readRuin(const std::vector<std::string>& arguments, std::size_t& i,
+                     OddsCommand& command) {
+    const std::string_view word = arguments[i];
+    std::string_view value;
+    if (word == "--ruin") {
+        if (i + 1 == arguments.size()) {
+            return "--ruin needs a bankroll in bets, 1 to 100000";
+        }
+        value = arguments[++i];
+    } else {
+        value = word.substr(word.find('=') + 1);
+    }
+    int units = 0;
+    const bool digits =
+        !value.empty() && value.size() <= 6 &&
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) {
+        for (char c : value) {
+            units = units * 10 + (c - '0');
+        }
+    }
+    if (!digits || units < 1 || units > 100'000) {
+        return "--ruin takes a bankroll of 1 to 100000 bets, not " + quoted(value);
+    }
+    command.ruinUnits = units;
+    command.action = OddsCommand::Action::ruin;
+    return "";
+}
+
 // One more card of the hand; the answer as for readCoins.
 std::string readCard(std::string_view word, std::vector<Card>& cards) {
     const std::optional<Card> card = cardFromWord(word);
@@ -127,12 +223,14 @@ std::string readCard(std::string_view word, std::vector<Card>& cards) {
 
 OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
     OddsCommand command;
-    for (const std::string& word : arguments) {
-        if ((word == "--help" || word == "--version") && arguments.size() > 1) {
-            return usageError(quoted(word) + " goes alone");
+    const auto endOfOptions = std::find(arguments.begin(), arguments.end(), "--");
+    auto isHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
+    for (auto word = arguments.begin(); word != endOfOptions; ++word) {
+        if ((isHelp(*word) || *word == "--version") && arguments.size() > 1) {
+            return usageError(quoted(*word) + " goes alone");
         }
     }
-    if (arguments.size() == 1 && arguments[0] == "--help") {
+    if (arguments.size() == 1 && isHelp(arguments[0])) {
         command.action = OddsCommand::Action::help;
         command.text = helpText();
         return command;
@@ -144,25 +242,50 @@ OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
     }
 
     std::vector<Card> cards;
-    std::string given;  // the card words, for a hand of the wrong size
+    std::vector<std::string> seen;  // the options given, by name
+    std::string given;              // the card words, for a hand of the wrong size
+    bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
         std::string problem;
-        if (word == "--lowball") {
+        const std::string name(word.substr(0, word.find('=')));
+        if (options && !word.empty() && word[0] == '-' && word != "--" &&
+            std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            return usageError(quoted(name) + " is given twice");
+        }
+        if (!options || word.empty() || word[0] != '-') {
+            problem = readCard(word, cards);
+            given += (given.empty() ? "" : " ") + safeWord(word);
+        } else if (word == "--") {
+            options = false;
+        } else if (word == "--lowball") {
             command.lowball = true;
         } else if (word == "--json") {
             command.json = true;
-        } else if (word == "--coins" || word.substr(0, 8) == "--coins=") {
+        } else if (word == "--strategy") {
+            command.action = OddsCommand::Action::strategy;
+        } else if (word == "--coins" || word.starts_with("--coins=")) {
             problem = readCoins(arguments, i, command);
-        } else if (!word.empty() && word[0] == '-') {
-            problem = "unknown option " + quoted(word);
+        } else if (word == "--ruin" || word.starts_with("--ruin=")) {
+            problem = readRuin(arguments, i, command);
         } else {
-            problem = readCard(word, cards);
-            given += (given.empty() ? "" : " ") + std::string(word);
+            problem = "unknown option " + quoted(word);
         }
         if (!problem.empty()) {
             return usageError(problem);
         }
+        if (options && word != "--") {
+            seen.push_back(name);
+        }
+    }
+    const bool strategy = std::find(seen.begin(), seen.end(), "--strategy") != seen.end();
+    const bool ruin = std::find(seen.begin(), seen.end(), "--ruin") != seen.end();
+    if (strategy && ruin) {
+        return usageError("--strategy and --ruin are two questions; ask one at a time");
+    }
+    if ((strategy || ruin) && !cards.empty()) {
+        return usageError(std::string(strategy ? "--strategy" : "--ruin") +
+                          " is about a whole table, not a hand (" + given + ")");
     }
     if (!cards.empty() && cards.size() != 5) {
         return usageError("a hand is five cards, not " + std::to_string(cards.size()) + " (" +

@@ -12,11 +12,12 @@
 // The words of drawpoker-odds, read into what to do. Nothing here prints:
 // the entry writes the texts this hands back.
 struct OddsCommand {
-    enum class Action { tables, hand, help, version, usageError };
+    enum class Action { tables, hand, strategy, ruin, help, version, usageError };
     Action action = Action::tables;
     bool json = false;
     bool lowball = false;
     std::optional<int> coins;  // 1..5 when given
+    int ruinUnits = 0;         // the bankroll in bets, for ruin
     std::array<Card, 5> hand{};
     std::string text;  // help, version, or the one line of a usage error
     int exitCode = 0;
@@ -29,3 +30,6 @@ OddsCommand parseOddsCommand(const std::vector<std::string>& arguments);
 std::optional<Card> cardFromWord(std::string_view word);
 // A rank letter and a lower-case suit letter: "Ah", "Ts".
 std::string cardWord(Card card);
+// A word of the command line as an error may show it: control characters
+// and bytes that are not UTF-8 as '?', and cut to 40 characters with '…'.
+std::string safeWord(std::string_view word);

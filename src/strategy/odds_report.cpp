@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <future>
 #include <string_view>
 
+#include "strategy/chart_odds.hpp"
+#include "strategy/figures.hpp"
 #include "strategy/hold_odds.hpp"
 #include "strategy/table_odds.hpp"
 
 namespace {
 
-constexpr int textPlaces = 6;   // decimals a person reads
-constexpr int jsonPlaces = 12;  // decimals a program may want
+constexpr int textPlaces = 6;    // decimals a person reads
+constexpr int jsonPlaces = 12;   // decimals a program may want
+constexpr int spreadPlaces = 4;  // a variance and a standard deviation
 
 // The names of the game's pay-table rows, without the panel's padding.
 std::string categoryName(PlayMode mode, int category) {
@@ -76,6 +80,11 @@ void workOut(const std::vector<Table>& tables) {
     }
 }
 
+// How many hands, on average, from one hand of a kind to the next.
+Fraction oncePer(const Fraction& probability) {
+    return Fraction(probability.denominator(), probability.numerator());
+}
+
 std::string tablesText(const std::vector<Table>& tables) {
     std::string text;
     for (const Table& t : tables) {
@@ -87,14 +96,19 @@ std::string tablesText(const std::vector<Table>& tables) {
         text += t.coins == 5 ? "5 COINS\n" : "1-4 COINS\n";
         text += "return per coin bet: " + odds.optimalReturn.percent(textPlaces) + " % (" +
                 odds.optimalReturn.text() + ")\n";
-        text += "  hand                pays    probability  share of return\n";
+        const WideRatio variance = handVariance(odds.probability, odds.pays);
+        text += "variance per hand: " + variance.decimal(spreadPlaces) +
+                " coins\u00b2 per coin bet (" + variance.text() + "), standard deviation " +
+                variance.rootDecimal(spreadPlaces) + "\n";
+        text += "  hand                pays    probability  share of return      once per\n";
         for (int c = 1; c <= payingRows + 1; ++c) {
             const int category = c <= payingRows ? c : 0;  // no win last
             const auto i = static_cast<std::size_t>(category);
             text += "  " + padRight(categoryName(t.mode, category), 18) +
                     padLeft(std::to_string(odds.pays[i]), 5) +
                     padLeft(odds.probability[i].percent(textPlaces), 13) + " %" +
-                    padLeft(odds.share[i].percent(textPlaces), 15) + " %\n";
+                    padLeft(odds.share[i].percent(textPlaces), 15) + " %" +
+                    padLeft(oncePer(odds.probability[i]).decimal(1), 14) + " hands\n";
         }
     }
     return text;
@@ -138,6 +152,7 @@ std::string tablesJson(const std::vector<Table>& tables) {
     items.reserve(tables.size());
     for (const Table& t : tables) {
         const TableOdds& odds = tableOdds(t.mode, t.coins);
+        const WideRatio variance = handVariance(odds.probability, odds.pays);
         std::vector<std::string> rows;
         for (int c = 1; c <= payingRows + 1; ++c) {
             const int category = c <= payingRows ? c : 0;
@@ -148,6 +163,7 @@ std::string tablesJson(const std::vector<Table>& tables) {
                                .number("pay", odds.pays[i])
                                .text("probability", odds.probability[i].text())
                                .text("share", odds.share[i].text())
+                               .text("oncePer", oncePer(odds.probability[i]).text())
                                .str());
         }
         items.push_back(JsonObject()
@@ -156,6 +172,9 @@ std::string tablesJson(const std::vector<Table>& tables) {
                             .text("return", odds.optimalReturn.text())
                             .text("decimal", odds.optimalReturn.decimal(jsonPlaces))
                             .json("categories", jsonArray(rows))
+                            .text("variance", variance.text())
+                            .text("varianceDecimal", variance.decimal(2 * spreadPlaces))
+                            .text("standardDeviation", variance.rootDecimal(spreadPlaces))
                             .str());
     }
     return JsonObject().json("tables", jsonArray(items)).str() + '\n';
@@ -236,7 +255,93 @@ std::string handText(PlayMode mode, int coins, const std::array<Card, 5>& hand,
     return out;
 }
 
+std::string tableTitle(PlayMode mode, int coins) {
+    return std::string(mode == PlayMode::high ? "HIGH POKER, " : "LOWBALL, ") +
+           (coins == 5 ? "5 COINS" : "1-4 COINS");
+}
+
+std::string strategyText(PlayMode mode, int coins, const Chart& chart, const ChartOdds& odds) {
+    std::string out = tableTitle(mode, coins) + ": STRATEGY CHART\n";
+    out += "keep the cards of the first line the hand has; EV per coin bet when played\n";
+    out += "line  rule" + std::string(40, ' ') + "played        EV\n";
+    for (std::size_t i = 0; i < chart.size(); ++i) {
+        out += padLeft(std::to_string(i + 1), 4) + "  " + padRight(chart.rule(i), 40) +
+               padLeft(odds.lines[i].played.percent(4), 10) + " %" +
+               padLeft(odds.lines[i].ev.decimal(textPlaces), 10) + "\n";
+    }
+    const Fraction gap = odds.optimalReturn - odds.chartReturn;
+    out += "chart return:      " + padLeft(odds.chartReturn.percent(textPlaces), 12) + " % (" +
+           odds.chartReturn.text() + ")\n";
+    out += "best play return:  " + padLeft(odds.optimalReturn.percent(textPlaces), 12) + " % (" +
+           odds.optimalReturn.text() + ")\n";
+    out +=
+        "difference:        " + padLeft(gap.percent(textPlaces), 12) + " % (" + gap.text() + ")\n";
+    out += "the chart's hold is a best hold on " + odds.agreement.percent(4) + " % of deals\n";
+    return out;
+}
+
+std::string strategyJson(PlayMode mode, int coins, const Chart& chart, const ChartOdds& odds) {
+    std::vector<std::string> lines;
+    lines.reserve(chart.size());
+    for (std::size_t i = 0; i < chart.size(); ++i) {
+        lines.push_back(JsonObject()
+                            .text("rule", chart.rule(i))
+                            .text("played", odds.lines[i].played.text())
+                            .text("ev", odds.lines[i].ev.text())
+                            .str());
+    }
+    return JsonObject()
+               .text("mode", modeWord(mode))
+               .text("coins", coins == 5 ? "5" : "1-4")
+               .json("lines", jsonArray(lines))
+               .text("return", odds.chartReturn.text())
+               .text("optimal", odds.optimalReturn.text())
+               .text("difference", (odds.optimalReturn - odds.chartReturn).text())
+               .text("agreement", odds.agreement.text())
+               .str() +
+           '\n';
+}
+
+// A chance printed from a long double, which the ruin's sums are kept in.
+std::string chanceText(long double chance, int places) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.*Lf", places, chance * 100);
+    return text.data();
+}
+
+std::string chanceJson(long double chance) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.17Lg", chance);
+    return text.data();
+}
+
 }  // namespace
+
+std::string strategyReport(bool json, PlayMode mode, int coins) {
+    const Chart& chart = strategyChart(mode, coins);
+    const ChartOdds& odds = chartOdds(mode, coins);
+    return json ? strategyJson(mode, coins, chart, odds) : strategyText(mode, coins, chart, odds);
+}
+
+std::string ruinReport(bool json, PlayMode mode, int coins, int units) {
+    const TableOdds& table = tableOdds(mode, coins);
+    const RuinOdds ruin = ruinOdds(table.probability, table.pays, units);
+    if (json) {
+        return JsonObject()
+                   .text("mode", modeWord(mode))
+                   .text("coins", coins == 5 ? "5" : "1-4")
+                   .number("units", units)
+                   .json("beforeDoubling", chanceJson(ruin.beforeDoubling))
+                   .json("ever", chanceJson(ruin.ever))
+                   .str() +
+               '\n';
+    }
+    const std::string bets = std::to_string(units) + (units == 1 ? " BET" : " BETS");
+    return tableTitle(mode, coins) + ", A BANKROLL OF " + bets + ", BEST PLAY\n" +
+           "lose it before it doubles: " +
+           padLeft(chanceText(ruin.beforeDoubling, textPlaces), 12) + " %\n" +
+           "ever lose it:              " + padLeft(chanceText(ruin.ever, textPlaces), 12) + " %\n";
+}
 
 std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins) {
     const std::vector<Table> tables = tablesFor(mode, coins);
@@ -264,6 +369,13 @@ OddsOutput runOddsCommand(const std::vector<std::string>& arguments) {
             break;
         case OddsCommand::Action::hand:
             output.out = handReport(command.json, mode, command.coins.value_or(1), command.hand);
+            break;
+        case OddsCommand::Action::strategy:
+            output.out = strategyReport(command.json, mode, command.coins.value_or(1));
+            break;
+        case OddsCommand::Action::ruin:
+            output.out =
+                ruinReport(command.json, mode, command.coins.value_or(1), command.ruinUnits);
             break;
         case OddsCommand::Action::tables:
             output.out = tablesReport(

@@ -11,6 +11,10 @@
 // The tables of a mode and coins as drawpoker-odds prints them, text or JSON.
 // Without a mode both modes; without coins both tables of a mode.
 std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins);
+// The chart of one table with what each line and the whole chart return.
+std::string strategyReport(bool json, PlayMode mode, int coins);
+// The chances of losing a bankroll of `units` bets at one table.
+std::string ruinReport(bool json, PlayMode mode, int coins, int units);
 // The 32 holds of a hand, best first.
 std::string handReport(bool json, PlayMode mode, int coins, const std::array<Card, 5>& hand);
 

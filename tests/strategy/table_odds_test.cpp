@@ -7,41 +7,26 @@
 #include <cstdint>
 #include <numeric>
 
-#include "cards/evaluate.hpp"
+#include "strategy/figures.hpp"
 #include "strategy/fraction_print.hpp"
 #include "strategy/hold_odds.hpp"
+#include "strategy/jacks_or_better.hpp"
 
 namespace {
-
-// Jacks or Better 9/6, the best-known casino table, as a check on the method:
-// the game's categories plus a ninth, a pair of jacks, queens, kings or aces,
-// counted in types sized for it.
-constexpr int jacksOrBetterTop = Scoring::maxCategory + 1;
-
-HandCategory jacksOrBetter(const GameState& game) {
-    const HandCategory high = classifyHighHand(game);
-    if (high != 0 || !game.handFlags.pair) {
-        return high;
-    }
-    const auto& r = game.handRanks;
-    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
-        if (r[i] == r[i + 1] && (r[i] >= 11 || r[i] == 1)) {
-            return jacksOrBetterTop;
-        }
-    }
-    return 0;
-}
 
 TEST(TableOdds, JacksOrBetterNineSixReturnsThePublishedFigure) {
     const Scoring scoring(jacksOrBetter);
     const DrawCountsUpTo<jacksOrBetterTop> counts(scoring);
-    using Pays = PaysUpTo<jacksOrBetterTop>;
-    const std::array<Pays, 1> tables{Pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1}};
+    const std::array<PaysUpTo<jacksOrBetterTop>, 1> tables{jacksOrBetterPays};
     const TableOddsUpTo<jacksOrBetterTop> odds = solveTables(counts, tables)[0];
     // 99.5439 %, as every video-poker reference gives it; the exact value
     // comes from this run and pins it down.
     EXPECT_EQ(odds.optimalReturn.percent(4), "99.5439");
     EXPECT_EQ(odds.optimalReturn.text(), "1653526326983/1661102543100");
+    // Its published standard deviation, 4.42, and variance, 19.51.
+    const WideRatio variance = handVariance(odds.probability, odds.pays);
+    EXPECT_EQ(variance.decimal(2), "19.51");
+    EXPECT_EQ(variance.rootDecimal(2), "4.42");
 }
 
 // The categories of a table account for every deal and for the whole return.
