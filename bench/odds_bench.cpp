@@ -6,6 +6,8 @@
 
 #include "cards/evaluate.hpp"
 #include "cards/lowball.hpp"
+#include "strategy/chart_odds.hpp"
+#include "strategy/figures.hpp"
 #include "strategy/hold_odds.hpp"
 #include "strategy/table_odds.hpp"
 
@@ -72,8 +74,46 @@ void oneHand(benchmark::State& state) {
     }
 }
 
+// What --strategy costs for one table: the scoring, its draw counts, and
+// every deal played by the chart beside the best play.
+void chartOfOneTable(benchmark::State& state) {
+    const auto mode = static_cast<PlayMode>(state.range(0));
+    const Chart& chart = strategyChart(mode, 1);
+    for (auto _ : state) {
+        const Scoring scoring(mode == PlayMode::high ? classifyHighHand : classifyLowballHand);
+        const DrawCounts counts(scoring);
+        benchmark::DoNotOptimize(chartOdds(chart, counts, paysFor(mode, 1)));
+    }
+}
+
+// The four tables' variances once their odds stand.
+void variances(benchmark::State& state) {
+    for (PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
+        tableOdds(mode, 1);
+    }
+    for (auto _ : state) {
+        for (PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
+            for (int coins : {1, 5}) {
+                const TableOdds& t = tableOdds(mode, coins);
+                benchmark::DoNotOptimize(handVariance(t.probability, t.pays));
+            }
+        }
+    }
+}
+
+// The risk of ruin of a bankroll of range(0) bets at the five-coin high table.
+void ruin(benchmark::State& state) {
+    const TableOdds& t = tableOdds(PlayMode::high, 5);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ruinOdds(t.probability, t.pays, static_cast<int>(state.range(0))));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(chartOfOneTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(variances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ruin)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(fourTablesFromScratch)->Unit(benchmark::kMillisecond);
 BENCHMARK(tablesOfOneMode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstHandOfAMode)->Unit(benchmark::kMillisecond);

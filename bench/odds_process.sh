@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole drawpoker-odds processes, start to exit, as a player meets them: one
-# hand in each mode, and the four tables. Prints the mean wall time of RUNS
-# runs (default 20) of each.
+# hand in each mode, the four tables with their variances, a chart of each
+# mode and the risk of ruin. Prints the mean wall time of RUNS runs (default
+# 20) of each. For one core: taskset -c 0 bench/odds_process.sh
 # usage: bench/odds_process.sh [path to drawpoker-odds]
 set -euo pipefail
 odds=${1:-build/drawpoker-odds}
@@ -21,3 +22,7 @@ measure() {
 measure Ah Kh Qh Jh 9s
 measure --lowball 7h 4d 3c 2s Kh
 measure
+measure --strategy
+measure --strategy --lowball
+measure --ruin 100
+measure --ruin 100000 --coins 5

@@ -164,7 +164,8 @@ std::string patternRule(const Pattern& p, PlayMode mode) {
         case Shape::pair:
             return p.high == 2 ? "PAIR OF JACKS OR BETTER" : p.high == 0 ? "LOW PAIR" : "PAIR";
         case Shape::royal:
-            return n + " TO A ROYAL" + waysWords(p.cards, p.ways);
+            // Ways here count the straight flushes the cards fit, the royal one too.
+            return n + " TO A ROYAL" + waysWords(0, p.ways);
         case Shape::straightFlush:
             return n + " TO A STRAIGHT FLUSH" + waysWords(p.cards, p.ways) + highWords(p.high);
         case Shape::flush:
@@ -184,7 +185,9 @@ std::string patternRule(const Pattern& p, PlayMode mode) {
                 return "KEEP " + kept + suitsWords(p.suits);
             }
             if (p.cards == 1) {
-                return p.top == 0 ? "ONE LOW CARD" : "ONE CARD, " + lowRank(p.top);
+                return p.top == 0   ? "ONE LOW CARD"
+                       : p.top == 1 ? "AN ACE"
+                                    : "ONE CARD, " + lowRank(p.top) + " OR LOWER";
             }
             std::string top = p.top == 0 ? "" : lowRank(p.top);
             if (p.second != 0) {
@@ -246,7 +249,7 @@ bool Chart::fitsKept(const Pattern& p, const Kept& k,
             return different && k.high == k.cards && suitsFit(p.suits, k);
         case Shape::low:
             return different && (k.ranks >> (highestLowRank + 1)) == 0 &&
-                   (p.top == 0 || k.top == p.top) && (p.second == 0 || k.second == p.second) &&
+                   (p.top == 0 || k.top <= p.top) && (p.second == 0 || k.second <= p.second) &&
                    (p.ranks == 0 || k.ranks == p.ranks) && suitsFit(p.suits, k);
         case Shape::drawFive:
             return true;

@@ -49,8 +49,8 @@ struct Pattern {
     HandCategory category = 0;  // pat: the category the five cards make
     int ways = 0;               // straight shapes: how many straights the cards still fit
     int high = -1;              // how many cards jack or higher (ace too); -1 any
-    int top = 0;                // low: the top card's rank (1 ace .. 8)
-    int second = 0;             // low: the second card's rank
+    int top = 0;                // low: the top card's rank at most (1 ace .. 8)
+    int second = 0;             // low: the second card's rank at most
     Suits suits = Suits::any;   // low and high cards: suited or not
     unsigned ranks = 0;         // low: exactly these ranks, bit r - 1 for rank r; 0 any
 };

@@ -106,19 +106,15 @@ std::vector<Pattern> lowballVocabulary() {
     for (int c = 1; c <= 8; ++c) {
         v.push_back({S::pat, handSize, c});
     }
+    // n cards of different ranks, the top one `top` or lower and the second
+    // `second` or lower (0: below the top). No two patterns fit the same holds.
     for (int n = 1; n <= 4; ++n) {
-        for (int top = 0; top <= 8; ++top) {
-            if (top != 0 && top < n) {
-                continue;
-            }
-            for (int second = 0; second < std::max(top, 1); ++second) {
-                if (n == 1 && second != 0) {
+        for (int top = n; top <= 8; ++top) {
+            for (int second = 0; second < top - 1; ++second) {
+                if ((n == 1 && second != 0) || (second != 0 && second < n - 1)) {
                     continue;
                 }
-                if (second != 0 && second < n - 1) {
-                    continue;
-                }
-                for (U u : {U::any, U::suited, U::unsuited}) {
+                for (U u : {U::any, U::suited}) {
                     if (n == 1 && u != U::any) {
                         continue;
                     }
@@ -130,10 +126,10 @@ std::vector<Pattern> lowballVocabulary() {
     // Every set of up to four low ranks on its own.
     for (unsigned ranks = 1; ranks < (1U << 8); ++ranks) {
         const int n = std::popcount(ranks);
-        if (n > 4) {
+        if (n > 4 || n == 1) {
             continue;
         }
-        for (U u : {U::any, U::suited, U::unsuited}) {
+        for (U u : {U::any, U::suited}) {
             if (n == 1 && u != U::any) {
                 continue;
             }
@@ -268,8 +264,12 @@ class Search {
             refresh(d);
         }
         report("mean order");
+
         improve();
         report("improved");
+        if (vocabulary_ != nullptr) {
+            confusions(*vocabulary_);
+        }
         while (chart_.size() > maxLines) {
             removeCheapest();
             if (chart_.size() % 8 == 0) {
@@ -279,6 +279,7 @@ class Search {
         improve();
         while (chart_.size() > 1 && removeCheapest(true)) {
         }
+        readingOrder();
         report("final");
     }
 
@@ -302,13 +303,21 @@ class Search {
                 const Insertion other = bestInsertion();
                 const Insertion best = other.gain > own.gain ? other : own;
                 if (best.gain <= 0 && total() > before) {
-                    better = true;  // the line cost more than it gave
-                    liftsLeft = 3;
+                    // The line gave nothing, or cost more than it gave.
+                    if (total() > before) {
+                        better = true;
+                        liftsLeft = 3;
+                    }
                     --i;
                 } else if (total() + best.gain > before) {
                     insert(best);
                     better = true;
                     liftsLeft = 3;
+                } else if (total() == before && cascade(i, before)) {
+                    // Lines that only stood in for each other went together.
+                    better = true;
+                    liftsLeft = 3;
+                    --i;
                 } else if (total() + best.gain == before && best.pattern == line) {
                     // As good as before, and as high as it can stand: a line
                     // above the lines it covers lets them move past others.
@@ -359,6 +368,80 @@ class Search {
     }
 
   private:
+    // Neighbours that never share a deal, or whose order changes nothing,
+    // stand in falling order of what they pay: the chart reads top down.
+    void readingOrder() {
+        const std::vector<double> mean = meanValues();
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t i = 0; i + 2 < chart_.size(); ++i) {
+                const std::size_t a = chart_[i];
+                const std::size_t b = chart_[i + 1];
+                if (mean[b] <= mean[a]) {
+                    continue;
+                }
+                const std::int64_t before = total();
+                remove(i + 1);
+                insert({b, i, 0});
+                if (total() == before) {
+                    moved = true;
+                } else {
+                    remove(i);
+                    insert({b, i + 1, 0});
+                }
+            }
+        }
+    }
+
+    std::vector<double> meanValues() const {
+        std::vector<double> value(p_.patterns);
+        std::vector<double> weight(p_.patterns);
+        for (std::size_t d = 0; d < deals_; ++d) {
+            for (std::uint32_t e = p_.dealStart[d]; e < p_.dealStart[d + 1]; ++e) {
+                value[p_.entryPattern[e]] += static_cast<double>(p_.entryValue[e]);
+                weight[p_.entryPattern[e]] += p_.dealWeight[d];
+            }
+        }
+        for (std::size_t i = 0; i < p_.patterns; ++i) {
+            value[i] = weight[i] > 0 ? value[i] / weight[i] : 0;
+        }
+        return value;
+    }
+
+    // With line `place` just taken out and nothing changed, the deals it
+    // played fell to lines that keep the same cards. Takes out, up to three
+    // deep, the line that now plays most of them, while that gains over
+    // `before`; otherwise puts all back. `place` is where the first stood.
+    bool cascade(std::size_t place, std::int64_t before) {
+        std::vector<std::pair<std::size_t, std::size_t>> removed;  // (pattern, place)
+        removed.emplace_back(std::size_t{p_.patterns}, place);
+        for (int depth = 0; depth < 3; ++depth) {
+            std::vector<std::int64_t> played(chart_.size());
+            for (std::size_t d = 0; d < deals_; ++d) {
+                played[static_cast<std::size_t>(current_[d])] += p_.dealWeight[d] > 0 ? 1 : 0;
+            }
+            // The absorber: the first line below `place` that plays the most.
+            std::size_t next = chart_.size() - 1;
+            for (std::size_t j = place; j + 1 < chart_.size(); ++j) {
+                if (played[j] > 0 && (next == chart_.size() - 1 || played[j] > played[next])) {
+                    next = j;
+                }
+            }
+            if (next + 1 == chart_.size()) {
+                break;
+            }
+            removed.emplace_back(chart_[next], next);
+            remove(next);
+            if (total() > before) {
+                return true;
+            }
+        }
+        for (std::size_t k = removed.size(); k-- > 1;) {
+            insert({removed[k].first, removed[k].second, 0});
+        }
+        return false;
+    }
+
     // Patterns by the mean value of their hold over the deals that have
     // them, best first: a line that stands for a better draw comes first.
     std::vector<std::size_t> meanValueOrder() const {
@@ -500,6 +583,10 @@ class Search {
         }
     }
 
+  public:
+    const Chart* vocabulary_ = nullptr;
+
+  private:
     const Problem& p_;
     std::size_t drawFive_;
     std::size_t deals_;
@@ -534,6 +621,7 @@ int searchTable(const std::vector<Pattern>& vocabulary, const Scoring& scoring, 
     std::fprintf(stderr, "%zu patterns, %zu entries\n", problem.patterns,
                  problem.entryPattern.size());
     Search search(problem, vocabulary.size() - 1);
+    search.vocabulary_ = &all;
     search.run();
     search.confusions(all);
     const double gap = static_cast<double>(problem.optimal - search.total()) /

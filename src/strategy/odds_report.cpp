@@ -263,11 +263,11 @@ std::string tableTitle(PlayMode mode, int coins) {
 std::string strategyText(PlayMode mode, int coins, const Chart& chart, const ChartOdds& odds) {
     std::string out = tableTitle(mode, coins) + ": STRATEGY CHART\n";
     out += "keep the cards of the first line the hand has; EV per coin bet when played\n";
-    out += "line  rule" + std::string(40, ' ') + "played        EV\n";
+    out += "line  rule" + std::string(40, ' ') + "played          EV\n";
     for (std::size_t i = 0; i < chart.size(); ++i) {
         out += padLeft(std::to_string(i + 1), 4) + "  " + padRight(chart.rule(i), 40) +
                padLeft(odds.lines[i].played.percent(4), 10) + " %" +
-               padLeft(odds.lines[i].ev.decimal(textPlaces), 10) + "\n";
+               padLeft(odds.lines[i].ev.decimal(textPlaces), 12) + "\n";
     }
     const Fraction gap = odds.optimalReturn - odds.chartReturn;
     out += "chart return:      " + padLeft(odds.chartReturn.percent(textPlaces), 12) + " % (" +

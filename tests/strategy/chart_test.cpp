@@ -154,7 +154,7 @@ TEST(Chart, AHoldIsNamedByTheFirstLineItFits) {
         unsigned keep;
         const char* rule;
     } cases[] = {
-        {PlayMode::high, "AH KH QH JH 9S", 0b01111, "4 TO A ROYAL"},
+        {PlayMode::high, "AH KH QH JH 9S", 0b01111, "4 TO A ROYAL, 1 WAY"},
         {PlayMode::high, "2H 7H 9H KH 5S", 0b01111, "4 TO A FLUSH"},
         {PlayMode::high, "2H 2S 9H KH 5S", 0b00011, "PAIR"},
         {PlayMode::high, "2H 2S 9H 9D 5S", 0b01111, "TWO PAIR"},

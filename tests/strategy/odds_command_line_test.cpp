@@ -54,13 +54,21 @@ TEST(OddsCommandLine, OptionsAndAHand) {
     EXPECT_EQ(parseOddsCommand({"--coins=3"}).coins, 3);
     EXPECT_EQ(parseOddsCommand({}).action, Action::tables);
     EXPECT_EQ(parseOddsCommand({"--help"}).action, Action::help);
+    EXPECT_EQ(parseOddsCommand({"-h"}).action, Action::help);
+    EXPECT_EQ(parseOddsCommand({"--strategy", "--lowball"}).action, Action::strategy);
+    const OddsCommand ruin = parseOddsCommand({"--coins", "5", "--ruin=250"});
+    EXPECT_EQ(ruin.action, Action::ruin);
+    EXPECT_EQ(ruin.ruinUnits, 250);
+    // After -- every word is a card, even one that looks like an option.
+    EXPECT_EQ(parseOddsCommand({"--json", "--", "Ah", "Kh", "Qh", "Jh", "Th"}).action,
+              Action::hand);
     EXPECT_EQ(parseOddsCommand({"--version"}).text.rfind("drawpoker-odds ", 0), 0u);
 }
 
 TEST(OddsCommandLine, BadInputIsOneLineNamingTheWordAndExitTwo) {
     const struct {
         std::vector<std::string> arguments;
-        const char* named;
+        std::string named;
     } cases[] = {
         {{"Ah", "Kh", "Qh", "Jh", "Xh"}, "'Xh'"},
         {{"Ah", "Kh", "Qh", "Jh", "AH"}, "'AH' is given twice"},
@@ -73,6 +81,23 @@ TEST(OddsCommandLine, BadInputIsOneLineNamingTheWordAndExitTwo) {
         {{"--high"}, "'--high'"},
         {{"-l"}, "'-l'"},
         {{"--help", "--json"}, "'--help'"},
+        {{"-h", "--lowball"}, "'-h'"},
+        {{"--json", "--json"}, "'--json' is given twice"},
+        {{"--coins", "1", "--coins=2"}, "'--coins' is given twice"},
+        {{"--strategy", "--ruin", "10"}, "one at a time"},
+        {{"--strategy", "Ah", "Kh", "Qh", "Jh", "Th"}, "not a hand"},
+        {{"--ruin"}, "--ruin needs"},
+        {{"--ruin", "0"}, "'0'"},
+        {{"--ruin=100001"}, "'100001'"},
+        {{"--ruin", "1e3"}, "'1e3'"},
+        {{"--", "--json"}, "'--json' is not a card"},
+        // Whatever a word holds, the line shows it safely and short.
+        {{"\x1b]0;owned\x07"}, "'?]0;owned?'"},
+        {{"A\xff\xc3"}, "'A??'"},
+        {{"--\xc2\x9b"
+          "2J"},
+         "'--?2J'"},
+        {{std::string(50, 'x')}, "'" + std::string(40, 'x') + "\u2026'"},
     };
     for (const auto& c : cases) {
         const OddsOutput got = runOddsCommand(c.arguments);
@@ -134,6 +159,46 @@ TEST(OddsReport, TablesJsonHasFourTablesOfNineRows) {
                             std::sregex_iterator()),
               1);
     EXPECT_NE(lowballFive.find("\"mode\":\"lowball\",\"coins\":\"5\""), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OddsReport, StrategyJsonListsTheLinesAndBothReturns) {
+    const OddsOutput got = runOddsCommand({"--strategy", "--json", "--coins", "5"});
+    ASSERT_EQ(got.exitCode, 0) << got.err;
+    const std::regex whole(
+        R"re(^\{"mode":"high","coins":"5","lines":\[(\{"rule":"[A-Z0-9 ,-]+","played":"\d+/\d+","ev":"\d+/\d+"\},?)+\],"return":"\d+/\d+","optimal":"42891003899/38630291700")re");
+    EXPECT_TRUE(std::regex_search(got.out, whole)) << got.out;
+    const std::string text = runOddsCommand({"--strategy", "--lowball"}).out;
+    EXPECT_EQ(text.rfind("LOWBALL, 1-4 COINS: STRATEGY CHART\n", 0), 0u) << text;
+    EXPECT_NE(text.find("best play return:    197.841227 %"), std::string::npos) << text;
+}
+
+TEST(OddsReport, TablesGiveTheVarianceAndHowOftenEachHandComes) {
+    const std::string text = runOddsCommand({"--coins", "1"}).out;
+    EXPECT_NE(text.find("variance per hand: 15.2011 coins\u00b2 per coin bet ("), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("standard deviation 3.8989"), std::string::npos) << text;
+    EXPECT_NE(text.find("62365.6 hands"), std::string::npos) << text;  // a royal flush
+    const std::string json = runOddsCommand({"--json", "--lowball", "--coins", "5"}).out;
+    EXPECT_NE(json.find("\"variance\":\"65002699238361815163244469/689815414673321839402500\""),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"oncePer\":\""), std::string::npos) << json;
+}
+
+TEST(OddsReport, RuinNamesTheBankrollAndBothChances) {
+    const std::string text = runOddsCommand({"--ruin", "100"}).out;
+    EXPECT_EQ(text.rfind("HIGH POKER, 1-4 COINS, A BANKROLL OF 100 BETS, BEST PLAY\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("lose it before it doubles:"), std::string::npos) << text;
+    EXPECT_NE(text.find("ever lose it:"), std::string::npos) << text;
+    const std::string json = runOddsCommand({"--ruin", "1", "--lowball", "--json"}).out;
+    const std::regex fields(
+        R"re(^\{"mode":"lowball","coins":"1-4","units":1,"beforeDoubling":0\.\d+,"ever":0\.\d+\})re");
+    EXPECT_TRUE(std::regex_search(json, fields)) << json;
 }
 
 }  // namespace
