@@ -19,9 +19,13 @@
 //   runMainCycle(game, screen, &coach);
 class Coach : public HandObserver {
   public:
-    // Builds the draw tables of both modes at once (some tens of ms), so
-    // that no hand waits for them later.
     explicit Coach(Device& device);
+
+    // Builds the draw tables and charts of both modes (some tens of ms),
+    // which the first hand would otherwise wait for: best off the start
+    // path, on a thread of its own where there are threads. Safe to call
+    // alongside a coach at work, which then waits for what it needs.
+    static void prepare();
 
     void holdPhaseBegins(const GameState& game) override;
     void handDrawn(const GameState& game) override;
@@ -31,6 +35,7 @@ class Coach : public HandObserver {
     void refresh(const GameState& game);
 
     std::vector<std::string> lines(const GameState& game) const;
+    const Session& session() const { return session_; }
 
   private:
     Device& device_;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr unsigned allFive = 31;
-
 bool keeps(unsigned keep, int position) {
     return (keep >> (position - 1) & 1U) != 0;
 }
@@ -36,29 +34,13 @@ std::string keptCards(const std::array<Card, 5>& hand, unsigned keep, std::strin
     return text;
 }
 
-std::string holdHeading(unsigned keep) {
-    if (keep == 0) {
-        return "draw five";
-    }
-    if (keep == allFive) {
-        return "stand pat:";
-    }
-    std::string text = "keep";
+std::string holdSlots(const std::array<Card, 5>& hand, unsigned keep) {
+    std::string text;
     for (int position = 1; position <= 5; ++position) {
-        if (keeps(keep, position)) {
+        if (position > 1) {
             text += ' ';
-            text += static_cast<char>('0' + position);
         }
+        text += keeps(keep, position) ? cardName(hand[static_cast<std::size_t>(position - 1)]) : "--";
     }
-    return text + ':';
-}
-
-std::string holdShort(const std::array<Card, 5>& hand, unsigned keep) {
-    if (keep == 0) {
-        return "draw five";
-    }
-    if (keep == allFive) {
-        return "stand pat";
-    }
-    return keptCards(hand, keep, "");
+    return text;
 }
