@@ -33,7 +33,8 @@ std::string figure(const std::optional<Fraction>& value) {
 // Where a hold stands among the 32, best first.
 std::size_t indexOf(const HandOdds& odds, unsigned keep) {
     return static_cast<std::size_t>(
-        std::find_if(odds.begin(), odds.end(), [keep](const HoldOdds& h) { return h.keep == keep; }) -
+        std::find_if(odds.begin(), odds.end(),
+                     [keep](const HoldOdds& h) { return h.keep == keep; }) -
         odds.begin());
 }
 
@@ -110,8 +111,8 @@ void addSession(std::vector<std::string>& lines, const Session& session, PlayMod
     lines.push_back(spread("mistakes", std::to_string(session.mistakes())));
     // Fewer decimals where a long session's coins would run past the edge.
     int places = decimals;
-    while (places > 0 && displayWidth("given up " + session.givenUp().decimal(places)) >
-                             coachPanelWidth) {
+    while (places > 0 &&
+           displayWidth("given up " + session.givenUp().decimal(places)) > coachPanelWidth) {
         --places;
     }
     lines.push_back(spread("given up", session.givenUp().decimal(places)));

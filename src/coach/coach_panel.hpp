@@ -26,7 +26,7 @@ struct CoachedHand {
     std::array<Card, handSize> cards{};  // as dealt, in their positions
     HandOdds odds{};
     FinalHands finals{};  // how every hold's draws end
-    unsigned held = 0;  // keep mask: the marks as they stand, or as drawn
+    unsigned held = 0;    // keep mask: the marks as they stand, or as drawn
     bool drawn = false;
     bool past = false;  // the next hand is already dealt: this one is the last
 };

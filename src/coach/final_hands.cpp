@@ -53,9 +53,9 @@ std::vector<FinalChance> likeliestWins(const FinalHands& finals, unsigned keep, 
 }
 
 std::string shortHandName(PlayMode mode, HandCategory category) {
-    static constexpr std::array<const char*, 9> high = {
-        "NO WIN",     "ROYAL FLUSH", "STR. FLUSH", "4 OF A KIND", "FULL HOUSE",
-        "FLUSH",      "STRAIGHT",    "3 OF A KIND", "TWO PAIR"};
+    static constexpr std::array<const char*, 9> high = {"NO WIN",      "ROYAL FLUSH", "STR. FLUSH",
+                                                        "4 OF A KIND", "FULL HOUSE",  "FLUSH",
+                                                        "STRAIGHT",    "3 OF A KIND", "TWO PAIR"};
     static constexpr std::array<const char*, 9> lowball = {
         "NO WIN",    "6-4321 SUITED", "6-4321 MIXED", "7-4-X-X-X", "7-5-X-X-X",
         "7-6-X-X-X", "8-4-X-X-X",     "8-5-X-X-X",    "8-6-X-X-X"};

@@ -40,7 +40,8 @@ std::string holdSlots(const std::array<Card, 5>& hand, unsigned keep) {
         if (position > 1) {
             text += ' ';
         }
-        text += keeps(keep, position) ? cardName(hand[static_cast<std::size_t>(position - 1)]) : "--";
+        text +=
+            keeps(keep, position) ? cardName(hand[static_cast<std::size_t>(position - 1)]) : "--";
     }
     return text;
 }

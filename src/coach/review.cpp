@@ -55,8 +55,8 @@ std::string sessionReview(const Session& session) {
                count(hand.coins, "coin", "coins") + ": " + keptCards(hand.cards, 31, " ") + "\n";
         out += holdLine("your hold", hand, hand.held, hand.heldValue);
         out += holdLine("best hold", hand, hand.best, hand.bestValue);
-        out += "   cost " + (hand.bestValue - hand.heldValue).decimal(decimals) +
-               " a coin bet, " + hand.givenUp().decimal(decimals) + " coins\n";
+        out += "   cost " + (hand.bestValue - hand.heldValue).decimal(decimals) + " a coin bet, " +
+               hand.givenUp().decimal(decimals) + " coins\n";
     }
     return out;
 }

@@ -124,7 +124,7 @@ int rowOf(const std::vector<std::string>& lines, std::string_view heading) {
 // the session there otherwise, from before the first hand on.
 TEST(CoachPanel, EveryHeadingStandsOnItsOwnRow) {
     const std::string_view ofTheHand[] = {"BEST HOLD", "YOUR HOLD", "YOUR HOLD MAKES"};
-    const std::string_view ofTheSession[] = {"SESSION",  "mistakes",        "given up",
+    const std::string_view ofTheSession[] = {"SESSION", "mistakes", "given up",
                                              "RETURN PER COIN BET", "TABLE, LONG RUN"};
     Session played1;
     played1.record(played(1, Fraction(0, 1), Fraction(11, 1)), 0);
@@ -190,9 +190,9 @@ TEST(CoachPanel, TheVerdictSaysWhatTheMarksCostBeforeAndAfterTheDraw) {
         {"TS JS 3S QS KS", 5, 31, false, "\x02✗ costs 10.1915"},
     };
     for (const Case& c : cases) {
-        const auto lines = coachPanelLines(coached(hand(c.cards), PlayMode::high, c.coins, c.held,
-                                                   c.drawn),
-                                           Session{}, PlayMode::high, c.coins);
+        const auto lines =
+            coachPanelLines(coached(hand(c.cards), PlayMode::high, c.coins, c.held, c.drawn),
+                            Session{}, PlayMode::high, c.coins);
         EXPECT_TRUE(shows(lines, {c.verdict})) << c.cards << " keep " << c.held;
     }
 }
@@ -225,9 +225,8 @@ TEST(CoachPanel, TheSessionInCoinsAndPerCoinBet) {
     session.record(played(5, Fraction(996, 47), Fraction(996, 47)), 4000);
     const auto lines = coachPanelLines(std::nullopt, session, PlayMode::high, 5);
     EXPECT_TRUE(shows(lines, {"SESSION     2 HANDS", "mistakes          1", "given up     1.5106",
-                              "              coins", "RETURN PER COIN BET",
-                              "actual     666.6667", "your holds  19.2411",
-                              "best holds  19.4929"}));
+                              "              coins", "RETURN PER COIN BET", "actual     666.6667",
+                              "your holds  19.2411", "best holds  19.4929"}));
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ TEST(Review, NamesEachMistakesHandHoldsAndCost) {
     const std::string review = sessionReview(session);
     EXPECT_TRUE(review.starts_with("The coach's review: 3 hands, 2 mistakes, ")) << review;
     // The costlier one first: 5 x (996 - 517) / 47 coins.
-    const std::size_t royal = review.find("1. Hand 2, high poker, 5 coins: 10♠ J♠ 3♠ Q♠ K♠\n"
-                                          "   your hold  10♠ J♠ 3♠ Q♠ K♠      11.0000\n"
-                                          "   best hold  10♠ J♠ -- Q♠ K♠      21.1915\n"
-                                          "   cost 10.1915 a coin bet, 50.9574 coins\n");
+    const std::size_t royal = review.find(
+        "1. Hand 2, high poker, 5 coins: 10♠ J♠ 3♠ Q♠ K♠\n"
+        "   your hold  10♠ J♠ 3♠ Q♠ K♠      11.0000\n"
+        "   best hold  10♠ J♠ -- Q♠ K♠      21.1915\n"
+        "   cost 10.1915 a coin bet, 50.9574 coins\n");
     EXPECT_NE(royal, std::string::npos) << review;
     const std::size_t jack = review.find("2. Hand 3, high poker, 1 coin:");
     EXPECT_NE(jack, std::string::npos) << review;
@@ -38,7 +39,8 @@ TEST(Review, NamesEachMistakesHandHoldsAndCost) {
 }
 
 TEST(Review, SaysSoWhenThereIsNothingToReview) {
-    EXPECT_EQ(sessionReview(Session{}), "The coach's review: 0 hands, 0 mistakes, 0.0000 coins given up.\n");
+    EXPECT_EQ(sessionReview(Session{}),
+              "The coach's review: 0 hands, 0 mistakes, 0.0000 coins given up.\n");
     Session best;
     best.record(played("TS JS 3S QS KS", 1, 31), 11);
     EXPECT_NE(sessionReview(best).find("Every hold was a best hold.\n"), std::string::npos);

@@ -28,14 +28,14 @@ std::string asciiFor(char32_t ch) {
         return std::string(1, static_cast<char>(ch));
     }
     switch (ch) {
-    case U'✓':
-        return "+";
-    case U'✗':
-        return "x";
-    case U'…':
-        return ".";
-    default:
-        break;
+        case U'✓':
+            return "+";
+        case U'✗':
+            return "x";
+        case U'…':
+            return ".";
+        default:
+            break;
     }
     const std::optional<std::uint8_t> code = glyphCode(ch);
     return std::string(1, code ? asciiStandIn(*code) : '?');
@@ -84,12 +84,12 @@ int coachPanelInk(std::string_view line) {
         return -1;
     }
     switch (line.front()) {
-    case coachToneGood:
-        return 2;  // green, in the terminal's colour numbers
-    case coachToneBad:
-        return 1;  // red
-    default:
-        return -1;
+        case coachToneGood:
+            return 2;  // green, in the terminal's colour numbers
+        case coachToneBad:
+            return 1;  // red
+        default:
+            return -1;
     }
 }
 
