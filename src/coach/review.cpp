@@ -26,11 +26,8 @@ std::string holdLine(std::string_view label, const PlayedHand& hand, unsigned ke
     std::string line = "   " + padded(std::string(label), 11) +
                        padded(holdSlots(hand.cards, keep), slotsWidth) + "  " +
                        padded(value.decimal(decimals), 9);
-    line += chartLineOf(hand.cards, hand.mode, hand.coins, keep);
-    while (!line.empty() && line.back() == ' ') {
-        line.pop_back();
-    }
-    return line + "\n";
+    const std::string rule = chartLineOf(hand.cards, hand.mode, hand.coins, keep);
+    return line + (rule.empty() ? "not on the chart" : rule) + "\n";
 }
 
 }  // namespace

@@ -207,6 +207,19 @@ TEST(CoachPanel, TheHoldsByTheirPlacesWithTiesMarked) {
     EXPECT_EQ(tens[3].back(), '=') << shown(tens);
 }
 
+// Each hold by the chart's line it fits, shortened to the panel's width,
+// or said to be off the chart.
+TEST(CoachPanel, TheHoldsByTheirChartLines) {
+    const auto inside =
+        coachPanelLines(coached(hand("9H TH 2C JH KS"), PlayMode::high, 1, 0b01011, false),
+                        Session{}, PlayMode::high, 1);
+    EXPECT_EQ(inside[6], "3 TO A STR. FLUSH") << shown(inside);
+    const auto junk =
+        coachPanelLines(coached(hand("2H 7D 9C JS KH"), PlayMode::high, 1, 0b00110, false),
+                        Session{}, PlayMode::high, 1);
+    EXPECT_EQ(junk[6], "not on the chart") << shown(junk);
+}
+
 TEST(CoachPanel, TheLikeliestFinalHandsOfTheMarks) {
     const auto royal =
         coachPanelLines(coached(hand("TS JS 3S QS KS"), PlayMode::high, 1, 0b11011, false),

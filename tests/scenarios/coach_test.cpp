@@ -121,7 +121,8 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
     EXPECT_EQ(device.taken[10].key, "3");
     EXPECT_TRUE(
         shows(panelAt(10), {"HIGH POKER  5 COINS", "EV per coin bet", "BEST HOLD   21.1915"}));
-    EXPECT_TRUE(shows(panelAt(10), {"10♠ J♠ -- Q♠ K♠", "YOUR HOLD   11.0000"}));
+    EXPECT_TRUE(shows(panelAt(10), {"BEST HOLD   21.1915", "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠",
+                                    "YOUR HOLD   11.0000", "FLUSH", "10♠ J♠ 3♠ Q♠ K♠"}));
     EXPECT_TRUE(shows(panelAt(10), {"TOP FIVE", "1           21.1915", "10♠ J♠ -- Q♠ K♠",
                                     "2  yours    11.0000"}));
 
