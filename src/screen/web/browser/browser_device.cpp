@@ -24,6 +24,7 @@ EM_JS(void, pagePresent, (const std::uint8_t* pixels, int x, int y, int width, i
 });
 EM_JS(void, pageSetText, (const char* text), { drawpokerPage.setText(UTF8ToString(text)); });
 EM_JS(void, pageSetPanel, (const char* text), { drawpokerPage.setPanel(UTF8ToString(text)); });
+EM_JS(void, pageSetReview, (const char* text), { drawpokerPage.setReview(UTF8ToString(text)); });
 EM_JS(void, pageAfterFrame, (), {
     Asyncify.handleSleep(function(wakeUp) { drawpokerPage.afterFrame(wakeUp); });
 });
@@ -168,6 +169,12 @@ void BrowserDevice::sendCoachPanel() {
     }
     shownPanel_ = panelText_;
     pageSetPanel(shownPanel_.c_str());
+}
+
+void BrowserDevice::showCoachReview(const std::string& text) {
+    if (!restored_) {
+        pageSetReview(text.c_str());
+    }
 }
 
 bool BrowserDevice::coachTicked() {

@@ -25,6 +25,9 @@ class BrowserDevice : public Device {
     void showCoachPanel(const std::vector<std::string>& lines) override;
     void restore() override;
 
+    // The coach's review of the session, which the page keeps behind its
+    // Review button; it goes with the panel.
+    void showCoachReview(const std::string& text);
     // Whether the page's "Coach" box is ticked.
     bool coachTicked();
     // Called before each wait for a key, and again at once when the player

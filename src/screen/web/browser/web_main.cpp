@@ -4,7 +4,10 @@
 // coach.
 #include <optional>
 
+#include <cstdint>
+
 #include "coach/coach.hpp"
+#include "coach/review.hpp"
 #include "game/hand_observer.hpp"
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
@@ -46,7 +49,7 @@ class SwitchedCoach : public HandObserver {
             stop();
         }
         if (coach_) {
-            coach_->refresh(game_);
+            refresh();
         }
     }
 
@@ -65,11 +68,22 @@ class SwitchedCoach : public HandObserver {
         // The first coach builds the draw tables, which keeps the page busy
         // for a moment: the screen is shown first.
         device_.showFrame();
+        Coach::prepare();
         coach_.emplace(device_);
+        reviewed_ = -1;
         if (holding_) {
             coach_->holdPhaseBegins(game_);
         }
+        refresh();
+    }
+
+    void refresh() {
         coach_->refresh(game_);
+        // The review changes only with a hand played.
+        if (coach_->session().hands() != reviewed_) {
+            reviewed_ = coach_->session().hands();
+            device_.showCoachReview(sessionReview(coach_->session()));
+        }
     }
 
     void stop() {
@@ -80,7 +94,8 @@ class SwitchedCoach : public HandObserver {
     BrowserDevice& device_;
     const GameState& game_;
     std::optional<Coach> coach_;
-    bool holding_ = false;  // between the two notices of a hand
+    bool holding_ = false;        // between the two notices of a hand
+    std::int64_t reviewed_ = -1;  // the hands the page's review covers
 };
 
 void playOneGame(BrowserDevice& device) {
