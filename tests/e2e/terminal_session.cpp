@@ -180,6 +180,25 @@ void TerminalSession::type(const std::string& bytes) {
     [[maybe_unused]] ssize_t n = write(master_, bytes.data(), bytes.size());
 }
 
+bool TerminalSession::paste(const std::string& bytes, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (master_ < 0 || std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        const ssize_t n = write(master_, bytes.data() + at, bytes.size() - at);
+        if (n > 0) {
+            at += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        } else {
+            pump(10);  // the game may be waiting for its output to be read
+        }
+    }
+    return true;
+}
+
 void TerminalSession::resize(int rows, int columns) {
     pump(0);
     winsize size{};

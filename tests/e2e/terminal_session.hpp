@@ -35,6 +35,10 @@ class TerminalSession {
 
     // Keys, as the terminal would send them.
     void type(const std::string& bytes);
+    // A paste: every byte, as fast as the game takes them, its output read
+    // meanwhile. False when the game stopped taking them before the limit.
+    bool paste(const std::string& bytes,
+               std::chrono::milliseconds limit = std::chrono::seconds(60));
     // The window changes size: the kernel tells the game's process group.
     void resize(int rows, int columns);
     void signal(int number);
