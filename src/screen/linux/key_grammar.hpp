@@ -98,7 +98,7 @@ class KeyGrammar {
     // only a reply (a CSI with a private marker, an X10 mouse report awaiting
     // its bytes, a paste marker).
     enum class Wait { key, sequence, reply };
-    static Wait waitFor(std::string_view unfinished);
+    static Wait waitFor(std::string_view bytes);
 
   private:
     std::map<std::string, std::string> added_;
