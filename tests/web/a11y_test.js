@@ -176,6 +176,13 @@ describe("the page for a player who cannot see it", () => {
         await hear(page, /^Quit\? Y or N\.$/);
         await page.keyboard.press("n");
         await hear(page, /^New hand: bet 1 coin, purse /);
+        // The end, and another game.
+        await page.keyboard.press("Escape");
+        await hear(page, /^Quit\? Y or N\.$/);
+        await page.keyboard.press("y");
+        await hear(page, /^Game over\. Any key starts a new game with \$10\.00\.$/);
+        await page.keyboard.press("n");
+        await hear(page, /^Help screen/);
         for (const line of await heardAll(page)) {
             t.diagnostic(`heard: ${line}`);
         }
