@@ -11,13 +11,6 @@
 namespace terminfo {
 namespace {
 
-std::string* collecting = nullptr;
-
-int collect(int byte) {
-    collecting->push_back(static_cast<char>(byte));
-    return byte;
-}
-
 std::string terminalName() {
     const char* name = std::getenv("TERM");
     return name != nullptr && *name != '\0' ? name : "unknown";
@@ -60,15 +53,7 @@ std::string text(const char* name) {
 }
 
 std::string output(const char* name) {
-    const std::string stored = text(name);
-    if (stored.empty()) {
-        return {};
-    }
-    std::string ready;
-    collecting = &ready;
-    tputs(stored.c_str(), 1, collect);
-    collecting = nullptr;
-    return ready;
+    return withoutPadding(text(name));
 }
 
 int number(const char* name) {

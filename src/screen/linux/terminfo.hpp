@@ -18,7 +18,8 @@ bool load(const std::string& type);
 // A string capability of the current terminal as stored (for the keys),
 // or the empty text.
 std::string text(const char* name);
-// A string capability ready to send: its padding markers worked out.
+// A string capability ready to send, without its padding: no terminal the
+// game runs on needs the delays, and padded they can run to many kilobytes.
 std::string output(const char* name);
 // A numeric capability, or -1.
 int number(const char* name);
