@@ -8,7 +8,7 @@
 # after a test rebuilds nothing; play builds only the programs.
 
 PACKAGES := g++ make cmake pkg-config libncurses-dev libasound2-dev \
-            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux
+            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux ncurses-term
 # What CPack needs for the package: dpkg-shlibdeps, and file to find the ELF files.
 DEB_PACKAGES := dpkg-dev file
 # The browser build and its tests: Emscripten, Chromium driven from Node.

@@ -6,8 +6,9 @@
 // `columns` that would clash with ordinary names elsewhere.
 namespace terminfo {
 
-// Checks that standard input and output are terminals whose type terminfo
-// knows and that can place the cursor; throws TerminalUnavailable. Writes
+// Checks that standard input and output are terminals, that TERM names
+// their type, that terminfo knows it and that it can place the cursor;
+// throws TerminalUnavailable. Writes
 // nothing. The terminal's entry stays loaded for the look-ups below.
 void checkTerminal(int inputFd, int outputFd);
 
@@ -53,6 +54,7 @@ struct Capabilities {
     std::string wrapOff;         // rmam
     std::string wrapOn;          // smam
     int colours = -1;
+    bool directColour = false;      // setaf/setab take RGB values (RGB, colors > 256)
     bool autoWrap = false;          // am
     bool wrapDelayed = false;       // xenl
     bool moveInAttributes = false;  // msgr
