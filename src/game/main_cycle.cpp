@@ -30,12 +30,12 @@ void startGame(GameState& game, TextScreen& screen) {
 void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer,
                   RandomSource* deals) {
     MachineRandom machineRandom(screen);
-    RandomSource& random = deals != nullptr ? *deals : machineRandom;
+    RandomSource* random = deals != nullptr ? deals : &machineRandom;
     // One loop for every hand: the restarts of the betting phase go back to
     // its top instead of calling in again, so a long session never nests.
     for (;;) {
         showCardBacks(game, screen);
-        newDeckAndDeal(game, random, screen.timeOfDay());
+        newDeckAndDeal(game, *random, screen.timeOfDay());
         const BettingOutcome outcome = runBettingPhase(game, screen);
         if (outcome == BettingOutcome::restartAtTable) {
             drawTableScreen(game, screen);
@@ -48,7 +48,7 @@ void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer,
         if (observer != nullptr) {
             observer->holdPhaseBegins(game);
         }
-        runHoldAndDraw(game, screen, random);
+        runHoldAndDraw(game, screen, *random);
         if (observer != nullptr) {
             observer->handDrawn(game);
         }
