@@ -214,6 +214,32 @@ TEST(TerminalWriter, OldColourStringsCountBlueAsOne) {
     EXPECT_EQ(writer.take(), "\x1b(B\x1b[0;34;47mx");
 }
 
+// Their setaf takes an RGB value, which would make the bright inks near
+// black: the palette's sixteen go out as ANSI's own codes.
+TEST(TerminalWriter, DirectColourTerminalsGetThePalettesColours) {
+    const std::vector<TerminalCell> cells = {cell('Y', CellStyle{11, 4, false, false, false}),
+                                             cell('W', CellStyle{15, 1, false, false, false}),
+                                             cell('k', CellStyle{0, 7, false, false, false})};
+    for (const char* type : {"xterm-direct", "kitty-direct", "alacritty-direct", "konsole-direct",
+                             "tmux-direct", "xterm-direct256"}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(terminfo::load(type)) << "no terminfo entry";
+        const terminfo::Capabilities caps = terminfo::capabilities();
+        EXPECT_TRUE(caps.directColour);
+        TerminalWriter writer(caps);
+        writer.resize(25, 40);
+        writer.put(0, 0, cells);
+        const std::string out = writer.take();
+        for (const char* sgr : {"93;44mY", "\x1b[97;41mW", "\x1b[30;47mk"}) {
+            EXPECT_NE(out.find(sgr), std::string::npos) << ::testing::PrintToString(out);
+        }
+    }
+    for (const char* type : {"xterm-256color", "linux", "tmux-256color"}) {
+        ASSERT_TRUE(terminfo::load(type));
+        EXPECT_FALSE(terminfo::capabilities().directColour) << type;
+    }
+}
+
 TEST(TerminalWriter, PaddingIsLeftOut) {
     EXPECT_EQ(terminfo::withoutPadding("\x1b[H\x1b[J$<50>"), "\x1b[H\x1b[J");
     EXPECT_EQ(terminfo::withoutPadding("\x1b[m\x0f$<2*/>x"), "\x1b[m\x0fx");

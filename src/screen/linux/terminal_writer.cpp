@@ -253,11 +253,17 @@ void TerminalWriter::sgr(const std::string& sequence) {
 }
 
 std::string TerminalWriter::inkSequence(int colour) const {
+    if (caps_.directColour) {
+        return paletteSgr(colour, false);
+    }
     return caps_.ansiInk.empty() ? terminfo::format(caps_.ink, bgrOrder(colour))
                                  : terminfo::format(caps_.ansiInk, colour);
 }
 
 std::string TerminalWriter::backgroundSequence(int colour) const {
+    if (caps_.directColour) {
+        return paletteSgr(colour, true);
+    }
     return caps_.ansiBackground.empty() ? terminfo::format(caps_.background, bgrOrder(colour))
                                         : terminfo::format(caps_.ansiBackground, colour);
 }
