@@ -84,6 +84,19 @@ void TerminalWriter::resize(int lines, int columns) {
     columns_ = std::max(columns, 0);
     shown_.assign(static_cast<std::size_t>(lines_) * static_cast<std::size_t>(columns_),
                   TerminalCell{});
+    const auto fill = [](std::vector<std::string>& filled, const std::string& capability,
+                         int count) {
+        filled.clear();
+        for (int n = 0; n < count; ++n) {
+            filled.push_back(terminfo::format(capability, n));
+        }
+    };
+    fill(columnAddresses_, caps_.columnAddress, columns_);
+    fill(forwardBy_, caps_.cursorForward, columns_);
+    fill(backBy_, caps_.cursorBack, columns_);
+    fill(rowAddresses_, caps_.rowAddress, lines_);
+    fill(downBy_, caps_.cursorDown, lines_);
+    fill(upBy_, caps_.cursorUp, lines_);
     forget();
 }
 
@@ -231,7 +244,7 @@ std::string TerminalWriter::cheapestMove(int row, int column, bool reprint) cons
         const Way back = way(caps_.carriageReturn);
         keepShortest(best, joined(joined(back, down), forward(row, 0, column, reprint)));
         keepShortest(best, joined(joined(back, forward(row_, 0, column, reprint)), down));
-        keepShortest(best, joined(way(terminfo::format(caps_.columnAddress, column)), down));
+        keepShortest(best, joined(counted(columnAddresses_, column), down));
     }
     return best.value_or(std::string());
 }
@@ -245,9 +258,9 @@ TerminalWriter::Way TerminalWriter::horizontal(int row, int from, int to, bool r
         best = forward(row, from, to, reprint);
     } else {
         best = repeated(caps_.cursorLeft, from - to);
-        keepShortest(best, way(terminfo::format(caps_.cursorBack, from - to)));
+        keepShortest(best, counted(backBy_, from - to));
     }
-    keepShortest(best, way(terminfo::format(caps_.columnAddress, to)));
+    keepShortest(best, counted(columnAddresses_, to));
     keepShortest(best, joined(way(caps_.carriageReturn), forward(row, 0, to, reprint)));
     return best;
 }
@@ -260,7 +273,7 @@ TerminalWriter::Way TerminalWriter::forward(int row, int from, int to, bool repr
         return std::nullopt;
     }
     Way best = repeated(caps_.cursorRight, to - from);
-    keepShortest(best, way(terminfo::format(caps_.cursorForward, to - from)));
+    keepShortest(best, counted(forwardBy_, to - from));
     if (reprint) {
         keepShortest(best, reprinted(row, from, to));
     }
@@ -273,11 +286,18 @@ TerminalWriter::Way TerminalWriter::vertical(int from, int to) const {
     }
     // Output processing is off, so LF keeps the column.
     const std::string& step = to > from ? caps_.cursorDown1 : caps_.cursorUp1;
-    const std::string& count = to > from ? caps_.cursorDown : caps_.cursorUp;
+    const std::vector<std::string>& count = to > from ? downBy_ : upBy_;
     Way best = repeated(step, std::abs(to - from));
-    keepShortest(best, way(terminfo::format(count, std::abs(to - from))));
-    keepShortest(best, way(terminfo::format(caps_.rowAddress, to)));
+    keepShortest(best, counted(count, std::abs(to - from)));
+    keepShortest(best, counted(rowAddresses_, to));
     return best;
+}
+
+TerminalWriter::Way TerminalWriter::counted(const std::vector<std::string>& filled, int n) {
+    if (n < 0 || static_cast<std::size_t>(n) >= filled.size()) {
+        return std::nullopt;
+    }
+    return way(filled[static_cast<std::size_t>(n)]);
 }
 
 // The cells from `from` up to `to` as they are shown, where each is known

@@ -65,6 +65,7 @@ class TerminalWriter {
     Way forward(int row, int from, int to, bool reprint) const;
     Way vertical(int from, int to) const;
     Way reprinted(int row, int from, int to) const;
+    static Way counted(const std::vector<std::string>& filled, int n);
     void usePen(const CellStyle& style, bool lineSet);
     void attributesOff();
     void sgr(const std::string& sequence);
@@ -78,6 +79,15 @@ class TerminalWriter {
     int columns_ = 0;
     std::string out_;
     std::size_t sgrEnd_ = std::string::npos;  // out_ ends with an SGR here
+
+    // The moves that take a number, filled in for every number the size
+    // needs: terminfo takes its time to fill in a string.
+    std::vector<std::string> columnAddresses_;
+    std::vector<std::string> rowAddresses_;
+    std::vector<std::string> forwardBy_;
+    std::vector<std::string> backBy_;
+    std::vector<std::string> downBy_;
+    std::vector<std::string> upBy_;
 
     // What each cell shows, as written; unknown after forget().
     std::vector<TerminalCell> shown_;
