@@ -48,7 +48,7 @@ terminal_modes::Sequences terminalSequences() {
 
 class TerminalDevice : public Device {
   public:
-    TerminalDevice();
+    explicit TerminalDevice(bool ascii);
     ~TerminalDevice() override;
 
     void present(const PageBytes& page) override;
@@ -84,7 +84,8 @@ class TerminalDevice : public Device {
     bool restored_ = false;
 };
 
-TerminalDevice::TerminalDevice() : presenter_(terminfo::capabilities(), utf8Locale()) {
+TerminalDevice::TerminalDevice(bool ascii)
+    : presenter_(terminfo::capabilities(), !ascii && utf8Locale()) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
     for (int n = 1; n <= 10; ++n) {
         const std::string name = "kf" + std::to_string(n);
@@ -270,8 +271,8 @@ void TerminalDevice::lost(const char* why) {
 
 }  // namespace
 
-std::unique_ptr<Device> openTerminalDevice() {
+std::unique_ptr<Device> openTerminalDevice(bool ascii) {
     terminfo::checkTerminal(inputFd, outputFd);
     signals::install();
-    return std::make_unique<TerminalDevice>();
+    return std::make_unique<TerminalDevice>(ascii);
 }
