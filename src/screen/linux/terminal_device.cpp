@@ -47,7 +47,7 @@ terminal_modes::Sequences terminalSequences() {
 
 class TerminalDevice : public Device {
   public:
-    TerminalDevice();
+    explicit TerminalDevice(bool ascii);
     ~TerminalDevice() override;
 
     void present(const PageBytes& page) override;
@@ -86,7 +86,8 @@ class TerminalDevice : public Device {
     bool restored_ = false;
 };
 
-TerminalDevice::TerminalDevice() : presenter_(terminfo::capabilities(), utf8Locale()) {
+TerminalDevice::TerminalDevice(bool ascii)
+    : presenter_(terminfo::capabilities(), !ascii && utf8Locale()) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
     decoder_.addFunctionKeys([](const std::string& name) { return terminfo::text(name.c_str()); });
     // Opens in the background: the table does not wait for the sound device.
@@ -273,8 +274,8 @@ void TerminalDevice::lost(const char* why) {
 
 }  // namespace
 
-std::unique_ptr<Device> openTerminalDevice() {
+std::unique_ptr<Device> openTerminalDevice(bool ascii) {
     terminfo::checkTerminal(inputFd, outputFd);
     signals::install();
-    return std::make_unique<TerminalDevice>();
+    return std::make_unique<TerminalDevice>(ascii);
 }

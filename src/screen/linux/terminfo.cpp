@@ -109,6 +109,14 @@ Capabilities capabilities() {
     c.cursorForward = plain("cuf");
     c.cursorRight = plain("cuf1");
     c.columnAddress = plain("hpa");
+    c.cursorBack = plain("cub");
+    c.cursorLeft = plain("cub1");
+    c.cursorDown = plain("cud");
+    c.cursorDown1 = plain("cud1");
+    c.cursorUp = plain("cuu");
+    c.cursorUp1 = plain("cuu1");
+    c.rowAddress = plain("vpa");
+    c.carriageReturn = plain("cr");
     c.clear = plain("clear");
     c.attributesOff = plain("sgr0");
     c.bold = plain("bold");

@@ -37,6 +37,14 @@ struct Capabilities {
     std::string cursorForward;   // cuf
     std::string cursorRight;     // cuf1
     std::string columnAddress;   // hpa
+    std::string cursorBack;      // cub
+    std::string cursorLeft;      // cub1
+    std::string cursorDown;      // cud
+    std::string cursorDown1;     // cud1
+    std::string cursorUp;        // cuu
+    std::string cursorUp1;       // cuu1
+    std::string rowAddress;      // vpa
+    std::string carriageReturn;  // cr
     std::string clear;           // clear
     std::string attributesOff;   // sgr0
     std::string bold;            // bold
