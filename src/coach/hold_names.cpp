@@ -34,6 +34,23 @@ std::string keptCards(const std::array<Card, 5>& hand, unsigned keep, std::strin
     return text;
 }
 
+std::string holdHeading(unsigned keep) {
+    if (keep == 0) {
+        return "draw five";
+    }
+    if (keep == 31) {
+        return "stand pat:";
+    }
+    std::string text = "keep";
+    for (int position = 1; position <= 5; ++position) {
+        if (keeps(keep, position)) {
+            text += ' ';
+            text += static_cast<char>('0' + position);
+        }
+    }
+    return text + ':';
+}
+
 std::string holdSlots(const std::array<Card, 5>& hand, unsigned keep) {
     std::string text;
     for (int position = 1; position <= 5; ++position) {

@@ -17,6 +17,10 @@ std::string cardName(Card card);
 // card at position k + 1.
 std::string keptCards(const std::array<Card, 5>& hand, unsigned keep, std::string_view gap);
 
+// "keep 1 2 3 4:" before the kept cards, "stand pat:" for all five, "draw
+// five" for none.
+std::string holdHeading(unsigned keep);
+
 // The hold as the five places of the hand, "--" where a card is thrown
 // away: "10♠ J♠ -- Q♠ K♠". Never wider than 19 columns.
 std::string holdSlots(const std::array<Card, 5>& hand, unsigned keep);

@@ -26,14 +26,15 @@ bool utf8Locale() {
 }
 
 // The game on the terminal; with a coach, its review once the game is over.
-int play(bool coached, std::string& review) {
+int play(const CommandLine& command, std::string& review) {
+    const bool coached = command.coach;
     // The coach's tables are built beside the help screen, not before it.
     std::optional<std::jthread> preparing;
     if (coached) {
         preparing.emplace(Coach::prepare);
     }
     try {
-        auto device = openTerminalDevice();
+        auto device = openTerminalDevice(command.ascii);
         TextScreen screen(*device);
         GameState game;
         std::optional<Coach> coach;
@@ -76,12 +77,12 @@ int main(int argc, char** argv) {
     }
     std::setlocale(LC_ALL, "");
     std::string review;
-    const int status = play(command.coach, review);
+    const int status = play(command, review);
     if (status != 0 || review.empty()) {
         return status;
     }
     // On the terminal as it was before the game, where it stays to be read.
-    std::fputs(coachTerminalText(review, utf8Locale()).c_str(), stdout);
+    std::fputs(coachTerminalText(review, utf8Locale() && !command.ascii).c_str(), stdout);
     if (std::fflush(stdout) != 0) {
         std::perror("drawpoker: standard output");
         return 1;

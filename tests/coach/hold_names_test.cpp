@@ -24,4 +24,11 @@ TEST(HoldNames, HoldsAsTheFivePlacesOfTheHand) {
     EXPECT_EQ(holdSlots(hand("TH TD TC TS KH"), 31), "10♥ 10♦ 10♣ 10♠ K♥");
 }
 
+TEST(HoldNames, HoldsByTheKeysThatMarkThem) {
+    EXPECT_EQ(holdHeading(0b11011), "keep 1 2 4 5:");
+    EXPECT_EQ(holdHeading(0b00100), "keep 3:");
+    EXPECT_EQ(holdHeading(31), "stand pat:");
+    EXPECT_EQ(holdHeading(0), "draw five");
+}
+
 }  // namespace
