@@ -44,22 +44,6 @@ bool tied(const HandOdds& odds, std::size_t i) {
            (i + 1 < odds.size() && odds[i + 1].place == odds[i].place);
 }
 
-// A chart line in `room` columns: the long words shortened as the panel's
-// hand names are, and what is still too long cut off.
-std::string shortened(std::string rule, int room) {
-    for (const auto& [word, brief] :
-         {std::pair{"STRAIGHT FLUSH", "STR. FLUSH"}, std::pair{"STRAIGHT", "STR."}}) {
-        const std::size_t at = rule.find(word);
-        if (displayWidth(rule) > room && at != std::string::npos) {
-            rule.replace(at, std::string_view(word).size(), brief);
-        }
-    }
-    if (displayWidth(rule) > room) {
-        rule = cutToWidth(rule, room - 1) + "…";
-    }
-    return rule;
-}
-
 // A hold as its value, its chart line ("=" at the edge when another hold is
 // worth the same) and the five places of the hand.
 void addHold(std::vector<std::string>& lines, std::string_view label, const CoachedHand& hand,
@@ -71,7 +55,7 @@ void addHold(std::vector<std::string>& lines, std::string_view label, const Coac
         rule = "not on the chart";
     }
     const std::string_view tie = tied(hand.odds, index) ? "=" : "";
-    rule = shortened(rule, coachPanelWidth - (tie.empty() ? 0 : 2));
+    rule = panelRule(rule, coachPanelWidth - (tie.empty() ? 0 : 2));
     lines.push_back(tie.empty() ? rule : spread(rule, tie));
     lines.push_back(holdSlots(hand.cards, hold.keep));
 }
@@ -172,6 +156,20 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
         addSession(lines, session, tableMode, tableCoins);
     }
     return lines;
+}
+
+std::string panelRule(std::string rule, int room) {
+    for (const auto& [word, brief] :
+         {std::pair{"STRAIGHT FLUSH", "STR. FLUSH"}, std::pair{"STRAIGHT", "STR."}}) {
+        const std::size_t at = rule.find(word);
+        if (displayWidth(rule) > room && at != std::string::npos) {
+            rule.replace(at, std::string_view(word).size(), brief);
+        }
+    }
+    if (displayWidth(rule) > room) {
+        rule = cutToWidth(rule, room - 1) + "…";
+    }
+    return rule;
 }
 
 int displayWidth(std::string_view text) {

@@ -37,6 +37,11 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
                                          const Session& session, PlayMode tableMode,
                                          int tableCoins);
 
+// A chart line in `room` columns: its long words shortened as the panel's
+// hand names are ("3 TO A STR. FLUSH"), and what is still too long cut off
+// with "…".
+std::string panelRule(std::string rule, int room);
+
 // Columns a line takes: one a character (the suits are single-width), none
 // for a tone mark.
 int displayWidth(std::string_view text);

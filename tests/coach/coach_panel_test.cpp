@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "coach/chart_names.hpp"
 #include "support/hand_text.hpp"
 
 namespace {
@@ -210,14 +211,34 @@ TEST(CoachPanel, TheHoldsByTheirPlacesWithTiesMarked) {
 // Each hold by the chart's line it fits, shortened to the panel's width,
 // or said to be off the chart.
 TEST(CoachPanel, TheHoldsByTheirChartLines) {
-    const auto inside =
-        coachPanelLines(coached(hand("9H TH 2C JH KS"), PlayMode::high, 1, 0b01011, false),
-                        Session{}, PlayMode::high, 1);
-    EXPECT_EQ(inside[6], "3 TO A STR. FLUSH") << shown(inside);
+    const std::array<Card, 5> cards = hand("9H TH 2C JH KS");
+    const auto inside = coachPanelLines(coached(cards, PlayMode::high, 1, 0b01011, false),
+                                        Session{}, PlayMode::high, 1);
+    const std::string rule = chartLineOf(cards, PlayMode::high, 1, 0b01011);
+    ASSERT_FALSE(rule.empty());
+    EXPECT_EQ(inside[6], panelRule(rule, coachPanelWidth)) << shown(inside);
     const auto junk =
         coachPanelLines(coached(hand("2H 7D 9C JS KH"), PlayMode::high, 1, 0b00110, false),
                         Session{}, PlayMode::high, 1);
     EXPECT_EQ(junk[6], "not on the chart") << shown(junk);
+}
+
+TEST(CoachPanel, ALongChartLineIsShortenedThenCut) {
+    const struct {
+        const char* rule;
+        int room;
+        const char* shown;
+    } cases[] = {
+        {"4 TO A FLUSH", 19, "4 TO A FLUSH"},
+        {"3 TO A STRAIGHT FLUSH", 19, "3 TO A STR. FLUSH"},
+        {"4 TO AN INSIDE STRAIGHT", 19, "4 TO AN INSIDE STR."},
+        {"3 TO A STRAIGHT FLUSH, 2 HIGH", 19, "3 TO A STR. FLUSH,…"},
+        {"3 TO A STRAIGHT FLUSH", 17, "3 TO A STR. FLUSH"},
+        {"3 TO A STRAIGHT FLUSH", 16, "3 TO A STR. FLU…"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(panelRule(c.rule, c.room), c.shown) << c.rule;
+    }
 }
 
 TEST(CoachPanel, TheLikeliestFinalHandsOfTheMarks) {
