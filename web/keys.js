@@ -77,11 +77,13 @@ export function startKeys() {
         });
         button.addEventListener("click", function () {
             unlockAudio();
-            if (wasmReady) {
-                const number = mapKey({ key: button.dataset.key });
-                if (number >= 0) {
-                    keyArrived(number);
-                }
+            if (!wasmReady) {
+                early.push({ key: button.dataset.key });
+                return;
+            }
+            const number = mapKey({ key: button.dataset.key });
+            if (number >= 0) {
+                keyArrived(number);
             }
         });
     });

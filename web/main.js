@@ -5,6 +5,7 @@
 import { clearPanel, coachTicked, setPanel, startCoachBox } from "./coach.js";
 import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
+import { startOffline } from "./offline.js";
 import { clearScreen, present, presented, setText, startScreen, stats } from "./screen.js";
 import { silence, sound, startSound } from "./sound.js";
 import { afterFrame, coachBoxTouched, offerPlayAgain, sleep, startWaits, timeOfDay, waitKey }
@@ -16,6 +17,7 @@ const problemLine = document.getElementById("problem");
 function problem(text) {
     problemLine.textContent = text;
     problemLine.hidden = false;
+    document.getElementById("loading").hidden = true;
 }
 
 window.drawpokerPage = {
@@ -60,4 +62,5 @@ startSound();
     });
 });
 startCoachBox(coachBoxTouched);
+startOffline();
 canvas.focus();
