@@ -27,7 +27,7 @@ function serve(folder, port = 0) {
                 child.removeAllListeners("exit");
                 const server = {
                     close: () => new Promise((done) => {
-                        if (child.exitCode !== null) {
+                        if (child.exitCode !== null || child.signalCode !== null) {
                             done();
                             return;
                         }
