@@ -3,6 +3,7 @@
 // page from file://, simply plays without them.
 const notice = document.getElementById("update");
 const takeIt = document.getElementById("update-now");
+const later = document.getElementById("update-later");
 
 // An open tab asks again for a new version when it comes back into view,
 // at most this often.
@@ -45,8 +46,14 @@ function watch(registration) {
 }
 
 export function startOffline() {
-    takeIt.addEventListener("mousedown", function (event) {
-        event.preventDefault();
+    [takeIt, later].forEach(function (button) {
+        button.addEventListener("mousedown", function (event) {
+            event.preventDefault();
+        });
+    });
+    // Put off, the new version comes with the next visit.
+    later.addEventListener("click", function () {
+        notice.hidden = true;
     });
     if (!("serviceWorker" in navigator) || !window.isSecureContext) {
         return;

@@ -202,7 +202,7 @@ describe("drawpoker kept for play without the network", () => {
         }
     });
 
-    test("a new build reaches the player: offered at once, taken on a click or at the next visit", async () => {
+    test("a new build reaches the player: offered at once, taken on a click, or put off until the next visit", async () => {
         const folder = fs.mkdtempSync(path.join(os.tmpdir(), "drawpoker-site-"));
         fs.cpSync(site, folder, { recursive: true });
         const own = await serve(folder);
@@ -230,10 +230,13 @@ describe("drawpoker kept for play without the network", () => {
             assert.equal(await page.$eval("#update", (notice) => notice.hidden), true);
             await waitForText(page, /PRESS Any Key To Start/);
 
-            // A player who never clicks gets it once the game was closed.
+            // A player who puts it off gets it once the game was closed.
             const third = nextBuild("the third build");
             await page.reload({ waitUntil: "load" });
             await page.waitForSelector("#update:not([hidden])", { timeout: 10000 });
+            await page.click("#update-later");
+            assert.equal(await page.$eval("#update", (notice) => notice.hidden), true);
+            assert.doesNotMatch(await cssOf(page), /the third build/);
             const context = page.browserContext();
             await page.close();
             const later = await context.newPage();

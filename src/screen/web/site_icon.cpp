@@ -218,7 +218,7 @@ IconImage drawIcon(const FontAtlas& font, int size) {
 }
 
 std::string iconPng(const IconImage& icon) {
-    const std::size_t size = static_cast<std::size_t>(icon.size);
+    const auto size = static_cast<std::size_t>(icon.size);
     const std::size_t stride = size * 4;
     // Each row filtered as the row above when it is the same (all zeros),
     // else as the pixel before (zeros along each run of a colour).
