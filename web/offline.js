@@ -65,11 +65,20 @@ export function startOffline() {
             window.location.reload();
         }
     });
-    // The worker and its list are always asked of the server, never of the
-    // HTTP cache, so a new build is seen at the next visit.
-    navigator.serviceWorker.register("worker.js", { updateViaCache: "none" })
-        .then(watch)
-        .catch(function () {
-            // Without the worker the page plays on; it just needs the network.
-        });
+    // Once the page has loaded, so that keeping the site never slows the
+    // game's first screen. The worker and its list are always asked of the
+    // server, never of the HTTP cache, so a new build is seen at the next
+    // visit.
+    function register() {
+        navigator.serviceWorker.register("worker.js", { updateViaCache: "none" })
+            .then(watch)
+            .catch(function () {
+                // Without the worker the page plays on; it just needs the network.
+            });
+    }
+    if (document.readyState === "complete") {
+        register();
+    } else {
+        window.addEventListener("load", register, { once: true });
+    }
 }
