@@ -3,7 +3,7 @@
 // named as the keyboard's key it stands for (KeyboardEvent.key), so both
 // go through the same table.
 import { unlockAudio } from "./sound.js";
-import { keyArrived } from "./waits.js";
+import { keyArrived, typeAhead } from "./waits.js";
 
 const canvas = document.getElementById("screen");
 const coachBox = document.getElementById("coach-on");
@@ -11,6 +11,14 @@ const coachBox = document.getElementById("coach-on");
 let wasmReady = false;
 // Keys pressed before the game has loaded, for it once it has.
 let early = [];
+
+// A key or tap before the game has loaded, kept as the queue keeps them.
+function keepEarly(press) {
+    if (early.length === typeAhead) {
+        early.shift();
+    }
+    early.push(press);
+}
 
 // The key's number in the game's queue, or -1 when the key is the browser's.
 function mapKey(press) {
@@ -44,8 +52,8 @@ function onKeyDown(event) {
         if (/^F([1-9]|10)$/.test(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
             event.preventDefault();
         }
-        early.push({ key: event.key, code: event.code, shiftKey: event.shiftKey,
-                     ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey });
+        keepEarly({ key: event.key, code: event.code, shiftKey: event.shiftKey,
+                    ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey });
         return;
     }
     const number = mapKey(event);
@@ -78,7 +86,7 @@ export function startKeys() {
         button.addEventListener("click", function () {
             unlockAudio();
             if (!wasmReady) {
-                early.push({ key: button.dataset.key });
+                keepEarly({ key: button.dataset.key });
                 return;
             }
             const number = mapKey({ key: button.dataset.key });

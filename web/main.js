@@ -2,6 +2,7 @@
 // drawpoker.wasm (drawpoker.js loads it, after this module) and calls the
 // functions of the global drawpokerPage (browser_device.cpp); the modules
 // beside this one each do one part of the page.
+import { announce } from "./announce.js";
 import { clearPanel, coachTicked, setPanel, startCoachBox } from "./coach.js";
 import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
@@ -24,6 +25,7 @@ window.drawpokerPage = {
     present: present,
     setText: setText,
     setPanel: setPanel,
+    announce: announce,
     coachTicked: coachTicked,
     afterFrame: afterFrame,
     presented: presented,

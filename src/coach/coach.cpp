@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "coach/hold_names.hpp"
+
 Coach::Coach(Device& device) : device_(device) {
     drawCounts(PlayMode::high);
     drawCounts(PlayMode::lowball);
@@ -52,6 +54,24 @@ std::vector<std::string> Coach::lines(const GameState& game) const {
         shown->past = game.handsDealt != handNumber_;
     }
     return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet);
+}
+
+std::string Coach::verdict() const {
+    if (!hand_ || !hand_->drawn) {
+        return {};
+    }
+    const HoldOdds& best = hand_->odds[0];
+    const Fraction& held = oddsOfHold(hand_->odds, hand_->held).ev;
+    if (held == best.ev) {
+        return "Coach: your hold was best.";
+    }
+    std::string bestHold = holdHeading(best.keep);
+    if (bestHold.ends_with(':')) {
+        bestHold.pop_back();
+    }
+    // To the panel's four places.
+    return "Coach: " + bestHold + " was best; yours gave up " +
+           (best.ev - held).scaled(hand_->coins).decimal(4) + " coins on average.";
 }
 
 PlayMode playModeOf(const GameState& game) {

@@ -32,6 +32,11 @@ class Coach : public HandObserver {
 
     std::vector<std::string> lines(const GameState& game) const;
 
+    // Once the hand is drawn, the panel's verdict as a sentence to be said:
+    // "Coach: your hold was best.", or which hold was and what yours gave
+    // up. Empty before the draw.
+    std::string verdict() const;
+
   private:
     Device& device_;
     std::optional<CoachedHand> hand_;

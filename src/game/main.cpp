@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     }
     std::setlocale(LC_ALL, "");
     try {
-        auto device = openTerminalDevice();
+        auto device = openTerminalDevice(command.ascii);
         TextScreen screen(*device);
         GameState game;
         std::optional<Coach> coach;

@@ -35,6 +35,10 @@ class BrowserDevice : public Device {
     // keeps the page busy for a while.
     void showFrame();
 
+    // Sentences for the page's announcements, read out by a screen reader;
+    // none sends nothing.
+    void announce(const std::vector<std::string>& sentences);
+
     // Once the game has ended: offer "Play again" and wait until the
     // player takes it. The next game presents from a black screen.
     void offerPlayAgain();

@@ -3,12 +3,14 @@
 // offers another, which starts afresh from the help screen with a fresh
 // coach.
 #include <optional>
+#include <string>
 
 #include "coach/coach.hpp"
 #include "game/hand_observer.hpp"
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
 #include "screen/machine/text_screen.hpp"
+#include "screen/web/announcer.hpp"
 #include "screen/web/browser/browser_device.hpp"
 
 namespace {
@@ -60,6 +62,8 @@ class SwitchedCoach : public HandObserver {
         }
     }
 
+    std::string verdict() const { return coach_ ? coach_->verdict() : std::string(); }
+
   private:
     void start() {
         // The first coach builds the draw tables, which keeps the page busy
@@ -83,15 +87,48 @@ class SwitchedCoach : public HandObserver {
     bool holding_ = false;  // between the two notices of a hand
 };
 
+// The cycle's notices to the coach and the announcer, which tells the
+// coach's verdict after the hand's result.
+class BesideTheMachine : public HandObserver {
+  public:
+    BesideTheMachine(SwitchedCoach& coach, Announcer& announcer)
+        : coach_(coach), announcer_(announcer) {}
+
+    void holdPhaseBegins(const GameState& game) override {
+        coach_.holdPhaseBegins(game);
+        announcer_.holdPhaseBegins(game);
+    }
+
+    void handDrawn(const GameState& game) override {
+        coach_.handDrawn(game);
+        announcer_.coachVerdict(coach_.verdict());
+        announcer_.handDrawn(game);
+    }
+
+  private:
+    SwitchedCoach& coach_;
+    Announcer& announcer_;
+};
+
 void playOneGame(BrowserDevice& device) {
     TextScreen screen(device);
     GameState game;
     SwitchedCoach coach(device, game);
-    screen.setBeforePresent([&] { coach.beforePresent(); });
-    device.atKeyWaits([&] { coach.followBox(); });
+    Announcer announcer;
+    BesideTheMachine beside(coach, announcer);
+    screen.setBeforePresent([&] {
+        coach.beforePresent();
+        announcer.presenting(game, screen.video());
+        device.announce(announcer.take());
+    });
+    device.atKeyWaits([&] {
+        coach.followBox();
+        announcer.waitingForKey(game, screen.video());
+        device.announce(announcer.take());
+    });
     try {
         startGame(game, screen);
-        runMainCycle(game, screen, &coach);
+        runMainCycle(game, screen, &beside);
     } catch (const ProgramEnded&) {
         // The game's end: over to the page's offer of another.
     }
