@@ -12,6 +12,14 @@ let wasmReady = false;
 // Keys pressed before the game has loaded, for it once it has.
 let early = [];
 
+// A key or tap before the game has loaded, kept as the queue keeps them.
+function keepEarly(press) {
+    if (early.length === typeAhead) {
+        early.shift();
+    }
+    early.push(press);
+}
+
 // The key's number in the game's queue, or -1 when the key is the browser's.
 function mapKey(press) {
     const Module = window.Module;
@@ -44,11 +52,8 @@ function onKeyDown(event) {
         if (/^F([1-9]|10)$/.test(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
             event.preventDefault();
         }
-        if (early.length === typeAhead) {
-            early.shift();
-        }
-        early.push({ key: event.key, code: event.code, shiftKey: event.shiftKey,
-                     ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey });
+        keepEarly({ key: event.key, code: event.code, shiftKey: event.shiftKey,
+                    ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey });
         return;
     }
     const number = mapKey(event);
@@ -80,11 +85,13 @@ export function startKeys() {
         });
         button.addEventListener("click", function () {
             unlockAudio();
-            if (wasmReady) {
-                const number = mapKey({ key: button.dataset.key });
-                if (number >= 0) {
-                    keyArrived(number);
-                }
+            if (!wasmReady) {
+                keepEarly({ key: button.dataset.key });
+                return;
+            }
+            const number = mapKey({ key: button.dataset.key });
+            if (number >= 0) {
+                keyArrived(number);
             }
         });
     });

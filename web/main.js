@@ -6,6 +6,7 @@ import { announce } from "./announce.js";
 import { clearPanel, coachTicked, setPanel, setReview, startCoachBox } from "./coach.js";
 import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
+import { startOffline } from "./offline.js";
 import { clearScreen, present, presented, setText, startScreen, stats } from "./screen.js";
 import { silence, sound, startSound } from "./sound.js";
 import { afterFrame, coachBoxTouched, offerPlayAgain, sleep, startWaits, timeOfDay, waitKey }
@@ -17,6 +18,7 @@ const problemLine = document.getElementById("problem");
 function problem(text) {
     problemLine.textContent = text;
     problemLine.hidden = false;
+    document.getElementById("loading").hidden = true;
 }
 
 window.drawpokerPage = {
@@ -63,4 +65,5 @@ startSound();
     });
 });
 startCoachBox(coachBoxTouched);
+startOffline();
 canvas.focus();
