@@ -52,8 +52,17 @@ void checkTerminal(int inputFd, int outputFd) {
 }
 
 bool load(const std::string& type) {
+    // setupterm sets up a new entry and only hands the old one back: free
+    // it, so that reading one terminal after another keeps nothing.
+    TERMINAL* previous = cur_term;
     int status = 0;
-    return setupterm(type.c_str(), STDOUT_FILENO, &status) == OK;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) {
+        return false;
+    }
+    if (previous != nullptr && previous != cur_term) {
+        del_curterm(previous);
+    }
+    return true;
 }
 
 std::string text(const char* name) {
