@@ -27,7 +27,7 @@ const squareBox = document.getElementById("square-on");
 
 // Touch keys wherever a thumb or a narrow window is likely.
 const touchScreen = window.matchMedia("(pointer: coarse), (max-width: 760px)");
-const layoutClasses = ["desk", "upright", "sideways", "controls-beside",
+const layoutClasses = ["desk", "upright", "sideways", "controls-beside", "controls-under-panel",
                        "panel-beside", "panel-below", "panel-between", "panel-last"];
 // Sideways, the panel's 24 lines share the window's height, at most 16 px
 // a line; beside the screen on a desk they are as tall as the machine's
@@ -35,9 +35,12 @@ const layoutClasses = ["desk", "upright", "sideways", "controls-beside",
 // elsewhere instead.
 const panelRows = 24;
 const sidewaysLargestRow = 16;
+const uprightPanelFont = 13;
 const smallestPanelFont = 11;
-// The fraction of a pixel a layout may overshoot the window by.
+// The fraction of a pixel a layout may overshoot the window by, and the
+// room left at the window's sides.
 const slack = 0.5;
+const edge = 4;
 
 let squarePixels = false;
 
@@ -76,8 +79,8 @@ function alignScreen() {
     const box = screenBox.getBoundingClientRect();
     const x = box.left + window.scrollX;
     const y = box.top + window.scrollY;
-    canvas.style.left = Math.ceil(x / step - 1e-6) * step - x + "px";
-    canvas.style.top = Math.ceil(y / step - 1e-6) * step - y + "px";
+    canvas.style.left = Math.round(x / step) * step - x + "px";
+    canvas.style.top = Math.round(y / step) * step - y + "px";
 }
 
 // The panel's lines a given height each, its letters a little smaller.
@@ -97,6 +100,8 @@ function shown(element) {
 
 // How far the parts of the page reach past the window, across and down;
 // without the panel where it comes after the rest and may need a scroll.
+// Across, nothing may touch the window's edge; down, a desk's screen may
+// take the whole height.
 function overshoot(withPanel = true) {
     const view = document.documentElement;
     let left = 0;
@@ -106,9 +111,9 @@ function overshoot(withPanel = true) {
     [canvas, controls, touchKeys, withPanel ? coachPanel : null].forEach(function (element) {
         if (element !== null && shown(element)) {
             const box = element.getBoundingClientRect();
-            left = Math.min(left, box.left);
+            left = Math.min(left, box.left - edge);
             top = Math.min(top, box.top);
-            right = Math.max(right, box.right);
+            right = Math.max(right, box.right + edge);
             bottom = Math.max(bottom, box.bottom);
         }
     });
@@ -123,16 +128,20 @@ function fitsWith(withPanel) {
 const fits = () => fitsWith(true);
 const fitsBeforePanel = () => fitsWith(false);
 
-// The panel beside the screen: its lines as tall as the rows it stands
-// beside, or smaller letters where the window is too narrow for those.
-function fitPanelBeside(row) {
-    let font = row * 0.875;
+// The panel's letters at a size, or smaller where the window has no room
+// for them across (the panel beside the rest) or down (between them);
+// false when they would be too small to read.
+function fitPanel(font, direction) {
     setPanelFont(font);
-    const over = overshoot().across;
-    if (over > slack) {
-        // The panel's width grows with its letters (its padding is in em).
-        const width = coachPanel.getBoundingClientRect().width;
-        font = Math.floor(font * (width - over) / width * 4) / 4;
+    for (let tries = 0; tries < 3; tries++) {
+        const over = overshoot()[direction];
+        if (over <= slack) {
+            return fits();
+        }
+        // The panel grows with its letters: its padding is in em too.
+        const box = coachPanel.getBoundingClientRect();
+        const size = direction === "across" ? box.width : box.height;
+        font = Math.min(font - 0.25, Math.floor(font * (size - over) / size * 4) / 4);
         if (font < smallestPanelFont) {
             return false;
         }
@@ -155,23 +164,30 @@ function arrangements(touch, panel) {
         if (!panel) {
             return [[plain(["desk"]), plain(["desk", "controls-beside"])]];
         }
+        // Its lines as tall as the machine's rows they stand beside.
         const besideScreen = function () {
-            return fitPanelBeside(canvas.getBoundingClientRect().height / screenRows);
+            return fitPanel(canvas.getBoundingClientRect().height / screenRows * 0.875, "across");
         };
         return [[{ classes: ["desk", "panel-beside"], fit: besideScreen },
-                 { classes: ["desk", "panel-beside", "controls-beside"], fit: besideScreen }],
+                 { classes: ["desk", "panel-beside", "controls-beside"], fit: besideScreen },
+                 { classes: ["desk", "panel-beside", "controls-under-panel"], fit: besideScreen }],
                 [afterAll(["desk", "panel-below"])]];
     }
     if (!panel) {
         return [[plain(["upright"]), plain(["sideways"])]];
     }
+    // Sideways its lines share the window's height.
     const besideKeys = function () {
         setPanelFont(sidewaysLargestRow * 0.875);
         const chrome = coachPanel.getBoundingClientRect().height - panelRows * sidewaysLargestRow;
         const room = document.documentElement.clientHeight - 16;
-        return fitPanelBeside(Math.min(sidewaysLargestRow, (room - chrome) / panelRows));
+        return fitPanel(Math.min(sidewaysLargestRow, (room - chrome) / panelRows) * 0.875, "across");
     };
-    return [[plain(["upright", "panel-between"]), { classes: ["sideways", "panel-beside"], fit: besideKeys }],
+    const betweenKeys = function () {
+        return fitPanel(uprightPanelFont, "down");
+    };
+    return [[{ classes: ["upright", "panel-between"], fit: betweenKeys },
+             { classes: ["sideways", "panel-beside"], fit: besideKeys }],
             [afterAll(["upright", "panel-last"]), afterAll(["sideways", "panel-below"])]];
 }
 
@@ -273,6 +289,10 @@ export function startLayout() {
     });
     window.addEventListener("resize", fit);
     touchScreen.addEventListener("change", fit);
+    // New lines in the panel may move the screen by a fraction of a pixel.
+    if (window.ResizeObserver) {
+        new ResizeObserver(alignScreen).observe(coachPanel);
+    }
     watchDensity();
     fit();
 }
