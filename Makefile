@@ -61,6 +61,7 @@ play-web: web
 # The site in headless Chromium: it loads, plays, and looks as it should.
 web-test: web-deps tests/web/node_modules/.installed
 	node tests/web/browser_test.js $(WEB_BUILD)/site
+	node tests/web/picture_test.js $(WEB_BUILD)/site
 
 web-bench: web tests/web/node_modules/.installed
 	node bench/web_bench.js $(WEB_BUILD)/site

@@ -42,8 +42,8 @@ window.drawpokerPage = {
 
 // Emscripten's runtime takes this object up as its Module.
 window.Module = {
-    onAbort: function (what) {
-        problem("The game stopped: " + what);
+    onAbort: function () {
+        window.drawpokerFaults.aborted();
     },
     onRuntimeInitialized: keysReady,
 };
