@@ -8,7 +8,7 @@
 # after a test rebuilds nothing; play builds only the programs.
 
 PACKAGES := g++ make cmake pkg-config libncurses-dev libasound2-dev \
-            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux
+            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux ncurses-term
 # What CPack needs for the package: dpkg-shlibdeps, and file to find the ELF files.
 DEB_PACKAGES := dpkg-dev file
 # The browser build and its tests: Emscripten, Chromium driven from Node.
@@ -62,6 +62,9 @@ play-web: web
 web-test: web-deps tests/web/node_modules/.installed
 	node tests/web/browser_test.js $(WEB_BUILD)/site
 	node tests/web/picture_test.js $(WEB_BUILD)/site
+	node tests/web/coach_review_test.js $(WEB_BUILD)/site
+	node tests/web/a11y_test.js $(WEB_BUILD)/site
+	node tests/web/type_ahead_test.js $(WEB_BUILD)/site
 
 web-bench: web tests/web/node_modules/.installed
 	node bench/web_bench.js $(WEB_BUILD)/site

@@ -3,7 +3,7 @@
 // named as the keyboard's key it stands for (KeyboardEvent.key), so both
 // go through the same table.
 import { unlockAudio } from "./sound.js";
-import { keyArrived } from "./waits.js";
+import { keyArrived, typeAhead } from "./waits.js";
 
 const canvas = document.getElementById("screen");
 const controls = document.getElementById("controls");
@@ -47,6 +47,9 @@ function onKeyDown(event) {
     if (!wasmReady) {
         if (/^F([1-9]|10)$/.test(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
             event.preventDefault();
+        }
+        if (early.length === typeAhead) {
+            early.shift();
         }
         early.push({ key: event.key, code: event.code, shiftKey: event.shiftKey,
                      ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey });

@@ -2,7 +2,8 @@
 // drawpoker.wasm (drawpoker.js loads it, after this module) and calls the
 // functions of the global drawpokerPage (browser_device.cpp); the modules
 // beside this one each do one part of the page.
-import { clearPanel, coachTicked, setPanel, startCoachBox } from "./coach.js";
+import { announce } from "./announce.js";
+import { clearPanel, coachTicked, setPanel, setReview, startCoachBox } from "./coach.js";
 import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
 import { clearScreen, present, presented, setText, startScreen, stats } from "./screen.js";
@@ -22,6 +23,8 @@ window.drawpokerPage = {
     present: present,
     setText: setText,
     setPanel: setPanel,
+    setReview: setReview,
+    announce: announce,
     coachTicked: coachTicked,
     afterFrame: afterFrame,
     presented: presented,

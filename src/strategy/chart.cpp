@@ -1,0 +1,358 @@
+#include "strategy/chart.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "strategy/chart_data.hpp"
+
+namespace {
+
+constexpr int windowCount = 10;  // ace to five .. ten to ace
+constexpr unsigned royalRanks = 1U | (0xFU << 9);
+constexpr int highestLowRank = 7;  // rank code of the eight
+
+constexpr unsigned windowMask(int w) {
+    return w == windowCount - 1 ? royalRanks : 0x1FU << w;
+}
+
+// How many straights hold every rank of a rank mask.
+constexpr std::array<std::uint8_t, 1U << rankCount> waysTable() {
+    std::array<std::uint8_t, 1U << rankCount> ways{};
+    for (unsigned mask = 0; mask < ways.size(); ++mask) {
+        for (int w = 0; w < windowCount; ++w) {
+            if ((mask & ~windowMask(w)) == 0) {
+                ++ways[mask];
+            }
+        }
+    }
+    return ways;
+}
+constexpr auto straightWays = waysTable();
+
+bool isHigh(int rankCode) {
+    return rankCode == 0 || rankCode >= 10;
+}
+
+// What a hold keeps, as the patterns ask.
+struct Kept {
+    int cards = 0;
+    unsigned ranks = 0;  // bit per rank code
+    int distinct = 0;
+    int largestGroup = 0;
+    int pairs = 0;
+    int high = 0;
+    bool suited = false;  // two or more cards, one suit
+    int top = 0;          // lowball ranks 1..13 of the two highest (ace 1)
+    int second = 0;
+};
+
+Kept keptOf(const std::array<int, handSize>& rising, unsigned keep) {
+    Kept k;
+    std::array<int, rankCount> count{};
+    int suit = -1;
+    bool oneSuit = true;
+    for (int i = 0; i < handSize; ++i) {
+        if (((keep >> i) & 1U) == 0) {
+            continue;
+        }
+        const int rank = rankOfCode(rising[i]);
+        ++k.cards;
+        ++count[static_cast<std::size_t>(rank)];
+        k.ranks |= 1U << rank;
+        k.high += isHigh(rank) ? 1 : 0;
+        oneSuit = oneSuit && (suit < 0 || suit == suitOfCode(rising[i]));
+        suit = suitOfCode(rising[i]);
+        // Codes rise, so the last two kept are the top two in lowball.
+        k.second = k.top;
+        k.top = rank + 1;
+    }
+    k.suited = k.cards >= 2 && oneSuit;
+    for (int c : count) {
+        k.distinct += c > 0 ? 1 : 0;
+        k.pairs += c == 2 ? 1 : 0;
+        k.largestGroup = std::max(k.largestGroup, c);
+    }
+    return k;
+}
+
+bool suitsFit(Pattern::Suits suits, const Kept& k) {
+    return suits == Pattern::Suits::any || (suits == Pattern::Suits::suited) == k.suited;
+}
+
+bool waysFit(int ways, const Kept& k) {
+    const int w = straightWays[k.ranks];
+    return w > 0 && (ways == 0 || ways == w);
+}
+
+std::string waysWords(int cards, int ways) {
+    if (ways == 0) {
+        return "";
+    }
+    if (cards == 4) {
+        return ways == 2 ? ", OPEN" : ", INSIDE";
+    }
+    return ", " + std::to_string(ways) + (ways == 1 ? " WAY" : " WAYS");
+}
+
+std::string highWords(int high) {
+    if (high < 0) {
+        return "";
+    }
+    if (high == 0) {
+        return ", NO HIGH CARD";
+    }
+    return ", " + std::to_string(high) + (high == 1 ? " HIGH CARD" : " HIGH CARDS");
+}
+
+std::string lowRank(int rank) {
+    return rank == 1 ? "A" : std::to_string(rank);
+}
+
+std::string article(int rank) {
+    return rank == 1 || rank == 8 ? "AN " : "A ";
+}
+
+std::string suitsWords(Pattern::Suits suits) {
+    switch (suits) {
+        case Pattern::Suits::suited:
+            return ", SUITED";
+        case Pattern::Suits::unsuited:
+            return ", UNSUITED";
+        case Pattern::Suits::any:
+            break;
+    }
+    return "";
+}
+
+constexpr std::array<const char*, 9> highNames{
+    "NO WIN", "ROYAL FLUSH", "STRAIGHT FLUSH",  "FOUR OF A KIND", "FULL HOUSE",
+    "FLUSH",  "STRAIGHT",    "THREE OF A KIND", "TWO PAIR"};
+constexpr std::array<const char*, 9> lowNames{
+    "NO WIN", "6-4-3-2-A SAME SUIT", "6-4-3-2-A", "6-5 OR 7-4", "7-5", "7-6", "8-4", "8-5", "8-6"};
+
+}  // namespace
+
+std::string patternRule(const Pattern& p, PlayMode mode) {
+    const std::string n = std::to_string(p.cards);
+    using Shape = Pattern::Shape;
+    switch (p.shape) {
+        case Shape::pat: {
+            const auto c = static_cast<std::size_t>(p.category);
+            return mode == PlayMode::high ? highNames.at(c) : "PAT " + std::string(lowNames.at(c));
+        }
+        case Shape::quads:
+            return "FOUR OF A KIND";
+        case Shape::trips:
+            return "THREE OF A KIND";
+        case Shape::twoPair:
+            return "TWO PAIR";
+        case Shape::pair:
+            return p.high == 2 ? "PAIR OF JACKS OR BETTER" : p.high == 0 ? "LOW PAIR" : "PAIR";
+        case Shape::royal:
+            return n + " TO A ROYAL" + waysWords(p.cards, p.ways);
+        case Shape::straightFlush:
+            return n + " TO A STRAIGHT FLUSH" + waysWords(p.cards, p.ways) + highWords(p.high);
+        case Shape::flush:
+            return n + " TO A FLUSH" + highWords(p.high);
+        case Shape::straight:
+            return n + " TO A STRAIGHT" + waysWords(p.cards, p.ways) + highWords(p.high);
+        case Shape::highCards:
+            return n + (p.cards == 1 ? " HIGH CARD" : " HIGH CARDS") + suitsWords(p.suits);
+        case Shape::low: {
+            if (p.cards == 1) {
+                return "ONE CARD, " + lowRank(p.top);
+            }
+            std::string top = p.top == 0 ? "" : lowRank(p.top);
+            if (p.second != 0) {
+                top += "-" + lowRank(p.second);
+            }
+            return n + " TO " + (p.top == 0 ? "A " : article(p.top)) + top +
+                   (top.empty() ? "" : " ") + "LOW" + suitsWords(p.suits);
+        }
+        case Shape::drawFive:
+            break;
+    }
+    return "DRAW FIVE";
+}
+
+Chart::Chart(std::vector<ChartLine> lines, const Scoring& scoring, bool lowball)
+    : lines_(std::move(lines)), scoring_(scoring), lowball_(lowball) {
+    const bool covered = std::any_of(lines_.begin(), lines_.end(), [](const ChartLine& l) {
+        return l.pattern.shape == Pattern::Shape::drawFive;
+    });
+    if (!covered) {
+        lines_.push_back({Pattern{}, "DRAW FIVE"});
+    }
+}
+
+bool Chart::fits(const Pattern& p, const std::array<int, handSize>& rising, unsigned keep) const {
+    const Kept k = keptOf(rising, keep);
+    if (k.cards != (p.shape == Pattern::Shape::pat ? handSize : p.cards)) {
+        return false;
+    }
+    if (p.high >= 0 && k.high != p.high) {
+        return false;
+    }
+    const bool different = k.distinct == k.cards;
+    using Shape = Pattern::Shape;
+    switch (p.shape) {
+        case Shape::pat:
+            return scoring_.categoryOfCodes(rising) == p.category;
+        case Shape::quads:
+            return k.largestGroup == 4;
+        case Shape::trips:
+            return k.largestGroup == 3;
+        case Shape::twoPair:
+            return k.pairs == 2;
+        case Shape::pair:
+            return k.largestGroup == 2;
+        case Shape::royal:
+            return different && k.suited && (k.ranks & ~royalRanks) == 0 && waysFit(p.ways, k);
+        case Shape::straightFlush:
+            return different && k.suited && waysFit(p.ways, k);
+        case Shape::flush:
+            return different && k.suited;
+        case Shape::straight:
+            return different && waysFit(p.ways, k) && suitsFit(p.suits, k);
+        case Shape::highCards:
+            return different && k.high == k.cards && suitsFit(p.suits, k);
+        case Shape::low:
+            return different && (k.ranks >> (highestLowRank + 1)) == 0 &&
+                   (p.top == 0 || k.top == p.top) && (p.second == 0 || k.second == p.second) &&
+                   suitsFit(p.suits, k);
+        case Shape::drawFive:
+            return true;
+    }
+    return false;
+}
+
+bool Chart::preferred(const std::array<int, handSize>& rising, unsigned a, unsigned b) const {
+    // The kept ranks from the top down, ace high in high poker: the codes
+    // rise with the ace lowest, so in high poker the aces go first.
+    auto ranks = [&](unsigned keep) {
+        std::array<int, handSize> r{};
+        std::size_t n = 0;
+        if (!lowball_) {
+            for (int i = 0; i < handSize; ++i) {
+                if (((keep >> i) & 1U) != 0 && rankOfCode(rising[i]) == 0) {
+                    r[n++] = rankCount;
+                }
+            }
+        }
+        for (int i = handSize - 1; i >= 0; --i) {
+            if (((keep >> i) & 1U) != 0 && (lowball_ || rankOfCode(rising[i]) != 0)) {
+                r[n++] = rankOfCode(rising[i]);
+            }
+        }
+        return r;
+    };
+    const auto ra = ranks(a);
+    const auto rb = ranks(b);
+    if (ra != rb) {
+        return lowball_ ? ra < rb : ra > rb;
+    }
+    return a < b;
+}
+
+std::optional<std::size_t> Chart::lineOfCodes(const std::array<int, handSize>& rising,
+                                              unsigned keep) const {
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+        if (fits(lines_[line].pattern, rising, keep)) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+ChartPlay Chart::playCodes(const std::array<int, handSize>& rising) const {
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+        std::optional<unsigned> chosen;
+        for (unsigned keep = 0; keep < holdCount; ++keep) {
+            if (fits(lines_[line].pattern, rising, keep) &&
+                (!chosen || preferred(rising, keep, *chosen))) {
+                chosen = keep;
+            }
+        }
+        if (chosen) {
+            return {line, *chosen};
+        }
+    }
+    throw std::logic_error("a chart without a line for every hand");
+}
+
+namespace {
+
+// The hand's codes in rising order, and the hand position of each.
+struct Rising {
+    std::array<int, handSize> codes{};
+    std::array<int, handSize> position{};
+};
+
+Rising risingOf(const std::array<Card, handSize>& hand) {
+    Rising r;
+    for (int i = 0; i < handSize; ++i) {
+        r.position[i] = i;
+    }
+    std::sort(r.position.begin(), r.position.end(),
+              [&](int a, int b) { return codeOf(hand[a]) < codeOf(hand[b]); });
+    for (int i = 0; i < handSize; ++i) {
+        r.codes[i] = codeOf(hand[r.position[i]]);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::optional<std::size_t> Chart::lineOfHold(const std::array<Card, handSize>& hand,
+                                             unsigned keep) const {
+    const Rising r = risingOf(hand);
+    unsigned byRising = 0;
+    for (int i = 0; i < handSize; ++i) {
+        if ((keep >> r.position[i]) & 1U) {
+            byRising |= 1U << i;
+        }
+    }
+    return lineOfCodes(r.codes, byRising);
+}
+
+ChartPlay Chart::play(const std::array<Card, handSize>& hand) const {
+    const Rising r = risingOf(hand);
+    ChartPlay p = playCodes(r.codes);
+    unsigned keep = 0;
+    for (int i = 0; i < handSize; ++i) {
+        if ((p.keep >> i) & 1U) {
+            keep |= 1U << r.position[i];
+        }
+    }
+    p.keep = keep;
+    return p;
+}
+
+const Chart& strategyChart(PlayMode mode, int coins) {
+    if (coins < 1 || coins > 5) {
+        throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
+    }
+    auto build = [](PlayMode m, std::span<const Pattern> patterns) {
+        std::vector<ChartLine> lines;
+        lines.reserve(patterns.size());
+        for (const Pattern& p : patterns) {
+            lines.push_back({p, patternRule(p, m)});
+        }
+        return Chart(std::move(lines), m == PlayMode::high ? highScoring() : lowballScoring(),
+                     m == PlayMode::lowball);
+    };
+    if (mode == PlayMode::high) {
+        if (coins == 5) {
+            static const Chart highFive = build(mode, chartData::highFiveCoins);
+            return highFive;
+        }
+        static const Chart high = build(mode, chartData::highOneToFourCoins);
+        return high;
+    }
+    if (coins == 5) {
+        static const Chart lowballFive = build(mode, chartData::lowballFiveCoins);
+        return lowballFive;
+    }
+    static const Chart lowball = build(mode, chartData::lowballOneToFourCoins);
+    return lowball;
+}
