@@ -219,20 +219,21 @@ describe("the page's tones and keys", () => {
     // of the PC's 1,193,180 Hz timer.
     const tick = 65536 / 1193180;
 
-    test("twenty wrong keys at once: twenty whole tones, one after the other on the audio clock", async () => {
+    // Twelve: fewer than the keys the page keeps ahead of the game.
+    test("a run of wrong keys at once: as many whole tones, one after the other on the audio clock", async () => {
         const page = await openGame({ width: 1280, height: 800 });
         await page.keyboard.press("Enter");
         await waitForScreen(page, betting);
         await page.keyboard.press("Enter");
         await waitForScreen(page, /HOLD +HOLD +HOLD +HOLD +HOLD/);
         await watchTones(page);
-        await page.keyboard.type("x".repeat(20));
-        await page.waitForFunction(() => window.tones.length >= 20, { timeout: 10000 });
+        await page.keyboard.type("x".repeat(12));
+        await page.waitForFunction(() => window.tones.length >= 12, { timeout: 10000 });
         // The last one sounds out before the game takes another key.
         await page.keyboard.press("1");
         await waitForScreen(page, /DROP/);
         const tones = await page.evaluate(() => window.tones);
-        assert.equal(tones.length, 20);
+        assert.equal(tones.length, 12);
         tones.forEach((tone, at) => {
             assert.equal(tone.hz, 100);
             assert.ok(Math.abs(tone.stop - tone.start - tick) < 1e-9, `tone ${at} lasts ${tone.stop - tone.start} s`);
