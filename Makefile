@@ -64,6 +64,7 @@ play-web: web
 # The site in headless Chromium: it loads, plays, and looks as it should.
 web-test: web-deps tests/web/node_modules/.installed
 	node tests/web/browser_test.js $(WEB_BUILD)/site
+	node tests/web/picture_test.js $(WEB_BUILD)/site
 	node tests/web/coach_review_test.js $(WEB_BUILD)/site
 	node tests/web/offline_test.js $(WEB_BUILD)/site
 	node tests/web/a11y_test.js $(WEB_BUILD)/site

@@ -6,7 +6,7 @@ import { unlockAudio } from "./sound.js";
 import { keyArrived, typeAhead } from "./waits.js";
 
 const canvas = document.getElementById("screen");
-const coachBox = document.getElementById("coach-on");
+const controls = document.getElementById("controls");
 
 let wasmReady = false;
 // Keys pressed before the game has loaded, for it once it has.
@@ -38,15 +38,19 @@ function isControlsKey(event) {
     return event.target instanceof HTMLInputElement && event.key === " ";
 }
 
+// A key for the game sends the keys back to its screen, where a keyboard
+// player expects them after a Tab to the page's controls: the next Enter
+// or Space is the game's too, not Mute's or a box's.
+function backToScreen(event) {
+    if (controls.contains(event.target)) {
+        canvas.focus();
+    }
+}
+
 function onKeyDown(event) {
     unlockAudio();
     if (isControlsKey(event)) {
         return;
-    }
-    // A key for the game sends the keys back to its screen, where a
-    // keyboard player expects them after a Tab to the page's controls.
-    if (event.target === coachBox) {
-        canvas.focus();
     }
     if (!wasmReady) {
         if (/^F([1-9]|10)$/.test(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
@@ -61,6 +65,7 @@ function onKeyDown(event) {
         return;
     }
     event.preventDefault();
+    backToScreen(event);
     keyArrived(number);
 }
 

@@ -47,8 +47,8 @@ window.drawpokerPage = {
 
 // Emscripten's runtime takes this object up as its Module.
 window.Module = {
-    onAbort: function (what) {
-        problem("The game stopped: " + what);
+    onAbort: function () {
+        window.drawpokerFaults.aborted();
     },
     onRuntimeInitialized: keysReady,
 };
@@ -59,7 +59,7 @@ startWaits();
 startKeys();
 startSound();
 // A click on one of the page's own controls leaves the keys with the screen.
-["mute", "play-again", "coach-toggle"].forEach(function (id) {
+["mute", "play-again", "coach-toggle", "square-toggle"].forEach(function (id) {
     document.getElementById(id).addEventListener("mousedown", function (event) {
         event.preventDefault();
     });

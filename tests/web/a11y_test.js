@@ -230,8 +230,9 @@ describe("the page for a player who cannot see it", () => {
         await desk.keyboard.down("Shift");
         await desk.keyboard.press("Tab");
         await desk.keyboard.up("Shift");
+        // Drawn round the screen's box: the canvas itself is scaled.
         const outline = await desk.$eval("#screen", (canvas) => {
-            const style = getComputedStyle(canvas);
+            const style = getComputedStyle(canvas.parentElement);
             return { focused: document.activeElement === canvas, style: style.outlineStyle,
                      width: parseFloat(style.outlineWidth) };
         });

@@ -473,7 +473,7 @@ describe("drawpoker in a browser", () => {
         const laptop = await openGame();
         await setCoach(laptop, true);
         const wide = await layout(laptop);
-        assert.equal(wide.screen.width, 720, "the screen left its whole pixels");
+        assert.equal(wide.screen.width, 1080, "the screen left the PC's shape at whole pixels");
         assert.ok(wide.coach.left >= wide.screen.right && wide.coach.right <= 1280,
                   `the panel spans ${wide.coach.left}..${wide.coach.right} beside a screen ending at ${wide.screen.right}`);
         assert.ok(wide.coach.top < wide.screen.bottom && wide.coach.bottom > wide.screen.top,
@@ -525,7 +525,8 @@ describe("drawpoker in a browser", () => {
                 assert.ok(!overlap(seen.coach, seen.screen) && !overlap(seen.coach, seen.keys), "the panel lies over the game");
                 assert.ok(seen.screen.width >= 320, `${name}: the screen is only ${seen.screen.width} wide`);
             } else {
-                assert.ok(seen.screen.height >= 300, `${name}: the screen is only ${seen.screen.height} tall of 390`);
+                // 800 device pixels, 2 a dot: the largest whole scale in 390 at 3x.
+                assert.ok(seen.screen.height >= 266, `${name}: the screen is only ${seen.screen.height} tall of 390`);
             }
             await page.tap("#touch-keys button[data-key='Enter']");
             await waitForText(page, betting);
