@@ -8,12 +8,12 @@
 # after a test rebuilds nothing; play builds only the programs.
 
 PACKAGES := g++ make cmake pkg-config libncurses-dev libasound2-dev \
-            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux
+            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux ncurses-term
 # What CPack needs for the package: dpkg-shlibdeps, and file to find the ELF files.
 DEB_PACKAGES := dpkg-dev file
 # The browser build and its tests: Emscripten, Chromium driven from Node.
 # NodeSource's nodejs brings its own npm, which Debian's npm conflicts with.
-WEB_PACKAGES := emscripten chromium nodejs python3 $(if $(shell command -v npm),,npm)
+WEB_PACKAGES := emscripten chromium nodejs python3 brotli $(if $(shell command -v npm),,npm)
 BUILD    := build
 WEB_BUILD := build-web
 # Debian's emcc runs its tools with the machine's node, which does not look
@@ -24,6 +24,8 @@ CMAKE_FLAGS ?=
 # The sanitizers slow the soak tenfold; the normal build plays the full
 # 100,000 hands, and this many still reach every phase and prompt.
 SANITIZE_SOAK_HANDS := 20000
+# Where make play-web serves the site.
+PORT     ?= 8000
 
 .PHONY: play programs test bench build configure deb install-deps clean format \
         web web-deps play-web web-test web-bench
@@ -47,20 +49,26 @@ bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/odds_process.sh"; bash bench/odds_process.sh $(BUILD)/drawpoker-odds
 
-# The site: a static folder any web server can host.
+# The site: a static folder any web server can host, with a .gz and a .br
+# copy beside each file for a server that can send them.
 web: configure web-deps
-	cmake --build $(BUILD) -j $(JOBS) --target make_font_atlas
+	cmake --build $(BUILD) -j $(JOBS) --target make_font_atlas make_icons
 	$(EMENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
-	    -DDRAWPOKER_FONT_TOOL=$(abspath $(BUILD))/make_font_atlas >/dev/null
+	    -DDRAWPOKER_FONT_TOOL=$(abspath $(BUILD))/make_font_atlas \
+	    -DDRAWPOKER_ICON_TOOL=$(abspath $(BUILD))/make_icons >/dev/null
 	$(EMENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 play-web: web
-	@echo "drawpoker is at http://127.0.0.1:8000/ (Ctrl+C stops the server)"
-	python3 -m http.server 8000 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+	python3 tools/serve_site.py $(WEB_BUILD)/site --port $(PORT)
 
 # The site in headless Chromium: it loads, plays, and looks as it should.
 web-test: web-deps tests/web/node_modules/.installed
 	node tests/web/browser_test.js $(WEB_BUILD)/site
+	node tests/web/picture_test.js $(WEB_BUILD)/site
+	node tests/web/coach_review_test.js $(WEB_BUILD)/site
+	node tests/web/offline_test.js $(WEB_BUILD)/site
+	node tests/web/a11y_test.js $(WEB_BUILD)/site
+	node tests/web/type_ahead_test.js $(WEB_BUILD)/site
 
 web-bench: web tests/web/node_modules/.installed
 	node bench/web_bench.js $(WEB_BUILD)/site

@@ -1,15 +1,19 @@
 // What the game costs on the wire. The game runs on a device with a virtual
 // clock and scripted keys; its frames go through the real presenter into an
 // xterm-256color terminal. Two figures:
-//   - bytes against a minimal encoding of the same frames, worked out here:
-//     one cursor move a run of changed cells, an SGR only where the colours
-//     change, and the UTF-8 bytes of the characters; for a whole hand and
-//     for the change from the help page to the table page, at 40 x 25;
+//   - bytes against the least-bytes encoding of the same frames, worked out
+//     here: the changed cells row by row, reached from where the last ones
+//     left the cursor by the cheapest of xterm's moves (the address, CUF,
+//     CUB, CUD, CUU, CR, LF, BS, HPA, VPA, or the cells in between printed
+//     again), an SGR only where the colours change, and the UTF-8 bytes of
+//     the characters; for a whole hand and for the change from the help page
+//     to the table page, at 40 x 25;
 //   - the time a frame costs at 40 x 25 and at 200 x 60, where the grid is
 //     the same 40 x 25 and only the terminal around it is bigger.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <string>
@@ -89,32 +93,104 @@ std::vector<Frame> playScript(int lines, int columns) {
     return std::move(device.frames);
 }
 
-// The least an ANSI terminal needs to turn `before` into `after` at 40 x 25.
+std::size_t digits(int n) {
+    return std::to_string(n).size();
+}
+
+// The least an xterm needs to turn `before` into `after` at 40 x 25, its
+// cursor and colours carried from one frame to the next.
 class MinimalEncoding {
   public:
     std::size_t change(const PageBytes& before, const PageBytes& after) {
         std::size_t bytes = 0;
         for (int row = 1; row <= 25; ++row) {
-            bool inRun = false;
             for (int column = 1; column <= 40; ++column) {
                 const std::size_t at = cellOffset(row, column);
                 if (before[at] == after[at] && before[at + 1] == after[at + 1]) {
-                    inRun = false;
                     continue;
                 }
-                if (!inRun) {
-                    bytes +=
-                        ("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H").size();
-                    inRun = true;
-                }
+                bytes += move(after, row, column);
                 bytes += colours(after[at + 1]);
                 bytes += cp437ToUtf8(after[at]).size();
+                row_ = row;
+                column_ = column + 1;  // 41: waiting to wrap
             }
         }
         return bytes;
     }
 
   private:
+    static constexpr std::size_t never = 1'000'000;
+
+    // From the cursor to (row, column), 1-based.
+    std::size_t move(const PageBytes& page, int row, int column) const {
+        if (row_ == row && column_ == column) {
+            return 0;
+        }
+        std::size_t best = 4 + digits(row) + digits(column);  // CUP
+        if (row_ == 0) {
+            return best;  // nowhere known yet
+        }
+        const std::size_t down = vertical(row_, row);
+        if (column_ <= 40) {
+            best = std::min(best, down + horizontal(page, row, column_, column));
+            best = std::min(best, horizontal(page, row_, column_, column) + down);
+        } else {
+            // Past the last column only CR and HPA say where the cursor is.
+            best = std::min(best, 1 + down + forward(page, row, 1, column));
+            best = std::min(best, 1 + forward(page, row_, 1, column) + down);
+            best = std::min(best, 3 + digits(column) + down);
+        }
+        return best;
+    }
+
+    static std::size_t vertical(int from, int to) {
+        if (from == to) {
+            return 0;
+        }
+        const int n = std::abs(to - from);
+        const std::size_t steps = to > from ? static_cast<std::size_t>(n)       // LF
+                                            : 3 * static_cast<std::size_t>(n);  // ESC[A
+        return std::min({steps, 3 + digits(n), 3 + digits(to)});                // CUD/CUU, VPA
+    }
+
+    std::size_t horizontal(const PageBytes& page, int row, int from, int to) const {
+        if (from == to) {
+            return 0;
+        }
+        std::size_t best = 3 + digits(to);  // HPA
+        if (to > from) {
+            best = std::min(best, forward(page, row, from, to));
+        } else {
+            const int n = from - to;
+            best = std::min({best, static_cast<std::size_t>(n), 3 + digits(n)});  // BS, CUB
+        }
+        return std::min(best, 1 + forward(page, row, 1, to));  // CR
+    }
+
+    std::size_t forward(const PageBytes& page, int row, int from, int to) const {
+        if (from == to) {
+            return 0;
+        }
+        const int n = to - from;
+        return std::min({3 * static_cast<std::size_t>(n), 3 + digits(n),  // ESC[C, CUF
+                         reprinted(page, row, from, to)});
+    }
+
+    // The cells in between once more, where they are in the colours in use.
+    std::size_t reprinted(const PageBytes& page, int row, int from, int to) const {
+        std::size_t bytes = 0;
+        for (int column = from; column < to; ++column) {
+            const std::size_t at = cellOffset(row, column);
+            if (!ink_ || terminalColour(page[at + 1] & 15) != *ink_ ||
+                terminalColour((page[at + 1] >> 4) & 7) != *background_) {
+                return never;
+            }
+            bytes += cp437ToUtf8(page[at]).size();
+        }
+        return bytes;
+    }
+
     // ESC [ the changed parameters m, or nothing.
     std::size_t colours(std::uint8_t attribute) {
         const int ink = terminalColour(attribute & 15);
@@ -134,11 +210,15 @@ class MinimalEncoding {
         return parameters.empty() ? 0 : parameters.size() + 3;
     }
 
+    int row_ = 0;  // 0: not known
+    int column_ = 0;
     std::optional<int> ink_;
     std::optional<int> background_;
 };
 
-// Sent and minimal bytes of the frames shown from `first` to `last`.
+// Sent and least bytes of the frames shown from `first` to `last`. The
+// least encoding runs from the first frame on, so that it reaches `first`
+// with the cursor and colours the writer has there too.
 struct Wire {
     double sent = 0;
     double minimal = 0;
@@ -151,10 +231,13 @@ Wire wireOf(const std::vector<Frame>& frames, std::size_t first, std::size_t las
     }
     MinimalEncoding minimal;
     Wire wire;
-    for (std::size_t i = first; i <= last && i < frames.size(); ++i) {
-        wire.sent += static_cast<double>(frames[i].bytes);
-        wire.minimal += static_cast<double>(
-            minimal.change(i == 0 ? blank : frames[i - 1].page, frames[i].page));
+    for (std::size_t i = 0; i <= last && i < frames.size(); ++i) {
+        const std::size_t least =
+            minimal.change(i == 0 ? blank : frames[i - 1].page, frames[i].page);
+        if (i >= first) {
+            wire.sent += static_cast<double>(frames[i].bytes);
+            wire.minimal += static_cast<double>(least);
+        }
     }
     return wire;
 }

@@ -23,8 +23,14 @@ const limits = { siteBytes: 600 * 1024, firstScreenMs: 1000, coachReadyMs: 1000,
 const loads = 7;
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-function siteBytes() {
-    return fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+// The site's own files, beside the .gz and .br copies the build makes.
+const siteFiles = () => fs.readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name)).sort();
+const sizeOf = (name) => fs.statSync(path.join(site, name)).size;
+
+// What the files come to as sent with the coding: the copy where there is
+// one, else the file.
+function siteBytes(suffix = "") {
+    return siteFiles().reduce((sum, name) => sum + sizeOf(fs.existsSync(path.join(site, name + suffix)) ? name + suffix : name), 0);
 }
 
 function median(values) {
@@ -113,10 +119,14 @@ function report(name, value, limit, unit) {
     const chromium = await launch();
     let over = false;
     try {
-        for (const name of fs.readdirSync(site).sort()) {
-            console.log(`  ${name.padEnd(20)} ${fs.statSync(path.join(site, name)).size} bytes`);
+        for (const name of siteFiles()) {
+            const copies = [".gz", ".br"].map((suffix) => (fs.existsSync(path.join(site, name + suffix))
+                ? `${suffix.slice(1)} ${sizeOf(name + suffix)}` : `no ${suffix.slice(1)}`));
+            console.log(`  ${name.padEnd(22)} ${String(sizeOf(name)).padStart(7)} bytes  (${copies.join(", ")})`);
         }
         over = report("whole site", siteBytes() / 1024, limits.siteBytes / 1024, "kB") || over;
+        over = report("whole site sent with gzip", siteBytes(".gz") / 1024, limits.siteBytes / 1024, "kB") || over;
+        over = report("whole site sent with brotli", siteBytes(".br") / 1024, limits.siteBytes / 1024, "kB") || over;
 
         const { times, coach } = await firstScreen(chromium.browser, url);
         over = report(`first screen (median of ${loads} loads)`, median(times), limits.firstScreenMs, "ms") || over;

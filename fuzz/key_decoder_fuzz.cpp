@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         decoder.feed(std::string_view(reinterpret_cast<const char*>(data + i), length), now);
         i += length;
-        for (int keys = 0; decoder.next(now); ++keys) {
-            if (keys > 1000) {
-                std::abort();  // more keys than bytes: something loops
+        for (std::size_t keys = 1; decoder.next(now); ++keys) {
+            if (keys > KeyDecoder::typeAhead) {
+                std::abort();  // more keys kept ahead than the bound
             }
         }
     }

@@ -13,8 +13,13 @@ royal flush on five coins. A lowball mode pays the lowest hands instead.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# A placeholder until the project has an address of its own.
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "drawpoker developers <drawpoker@example.org>")
+# Who answers for the package, as Debian writes it: "Name <address>". The
+# project has no address: the default's is a marked placeholder in the
+# .invalid domain, which reaches nobody. A build for others sets its own:
+# make deb CMAKE_FLAGS="-D'DRAWPOKER_MAINTAINER=Name <address>'".
+set(DRAWPOKER_MAINTAINER "${PROJECT_NAME} <address-not-set@placeholder.invalid>"
+    CACHE STRING "The Debian package's maintainer: Name <address>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DRAWPOKER_MAINTAINER}")
 # The dependencies are those of the shared libraries actually linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)

@@ -19,8 +19,14 @@ if(NOT top MATCHES "^${CPACK_PACKAGE_NAME} \\(${CPACK_PACKAGE_VERSION}\\) ")
 endif()
 
 file(MAKE_DIRECTORY "${docs}")
-file(COPY "${source}/copyright" "${source}/changelog" DESTINATION "${docs}"
+file(COPY "${source}/copyright" DESTINATION "${docs}"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# Each entry is signed by the package's maintainer, whoever the build names.
+file(READ "${source}/changelog" changelog)
+string(REGEX REPLACE "\n -- [^\n<]*<[^>\n]*>  " "\n -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  "
+       changelog "${changelog}")
+file(WRITE "${docs}/changelog" "${changelog}")
+file(CHMOD "${docs}/changelog" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 file(GLOB_RECURSE manuals LIST_DIRECTORIES false "${root}/share/man/*")
 foreach(page "${docs}/changelog" ${manuals})

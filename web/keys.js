@@ -3,14 +3,22 @@
 // named as the keyboard's key it stands for (KeyboardEvent.key), so both
 // go through the same table.
 import { unlockAudio } from "./sound.js";
-import { keyArrived } from "./waits.js";
+import { keyArrived, typeAhead } from "./waits.js";
 
 const canvas = document.getElementById("screen");
-const coachBox = document.getElementById("coach-on");
+const controls = document.getElementById("controls");
 
 let wasmReady = false;
 // Keys pressed before the game has loaded, for it once it has.
 let early = [];
+
+// A key or tap before the game has loaded, kept as the queue keeps them.
+function keepEarly(press) {
+    if (early.length === typeAhead) {
+        early.shift();
+    }
+    early.push(press);
+}
 
 // The key's number in the game's queue, or -1 when the key is the browser's.
 function mapKey(press) {
@@ -30,22 +38,26 @@ function isControlsKey(event) {
     return event.target instanceof HTMLInputElement && event.key === " ";
 }
 
+// A key for the game sends the keys back to its screen, where a keyboard
+// player expects them after a Tab to the page's controls: the next Enter
+// or Space is the game's too, not Mute's or a box's.
+function backToScreen(event) {
+    if (controls.contains(event.target)) {
+        canvas.focus();
+    }
+}
+
 function onKeyDown(event) {
     unlockAudio();
     if (isControlsKey(event)) {
         return;
     }
-    // A key for the game sends the keys back to its screen, where a
-    // keyboard player expects them after a Tab to the page's controls.
-    if (event.target === coachBox) {
-        canvas.focus();
-    }
     if (!wasmReady) {
         if (/^F([1-9]|10)$/.test(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
             event.preventDefault();
         }
-        early.push({ key: event.key, code: event.code, shiftKey: event.shiftKey,
-                     ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey });
+        keepEarly({ key: event.key, code: event.code, shiftKey: event.shiftKey,
+                    ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey });
         return;
     }
     const number = mapKey(event);
@@ -53,6 +65,7 @@ function onKeyDown(event) {
         return;
     }
     event.preventDefault();
+    backToScreen(event);
     keyArrived(number);
 }
 
@@ -77,11 +90,13 @@ export function startKeys() {
         });
         button.addEventListener("click", function () {
             unlockAudio();
-            if (wasmReady) {
-                const number = mapKey({ key: button.dataset.key });
-                if (number >= 0) {
-                    keyArrived(number);
-                }
+            if (!wasmReady) {
+                keepEarly({ key: button.dataset.key });
+                return;
+            }
+            const number = mapKey({ key: button.dataset.key });
+            if (number >= 0) {
+                keyArrived(number);
             }
         });
     });

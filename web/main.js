@@ -2,9 +2,11 @@
 // drawpoker.wasm (drawpoker.js loads it, after this module) and calls the
 // functions of the global drawpokerPage (browser_device.cpp); the modules
 // beside this one each do one part of the page.
-import { clearPanel, coachTicked, setPanel, startCoachBox } from "./coach.js";
+import { announce } from "./announce.js";
+import { clearPanel, coachTicked, setPanel, setReview, startCoachBox } from "./coach.js";
 import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
+import { startOffline } from "./offline.js";
 import { clearScreen, present, presented, setText, startScreen, stats } from "./screen.js";
 import { silence, sound, startSound } from "./sound.js";
 import { afterFrame, coachBoxTouched, offerPlayAgain, sleep, startWaits, timeOfDay, waitKey }
@@ -16,12 +18,15 @@ const problemLine = document.getElementById("problem");
 function problem(text) {
     problemLine.textContent = text;
     problemLine.hidden = false;
+    document.getElementById("loading").hidden = true;
 }
 
 window.drawpokerPage = {
     present: present,
     setText: setText,
     setPanel: setPanel,
+    setReview: setReview,
+    announce: announce,
     coachTicked: coachTicked,
     afterFrame: afterFrame,
     presented: presented,
@@ -42,8 +47,8 @@ window.drawpokerPage = {
 
 // Emscripten's runtime takes this object up as its Module.
 window.Module = {
-    onAbort: function (what) {
-        problem("The game stopped: " + what);
+    onAbort: function () {
+        window.drawpokerFaults.aborted();
     },
     onRuntimeInitialized: keysReady,
 };
@@ -54,10 +59,11 @@ startWaits();
 startKeys();
 startSound();
 // A click on one of the page's own controls leaves the keys with the screen.
-["mute", "play-again", "coach-toggle"].forEach(function (id) {
+["mute", "play-again", "coach-toggle", "square-toggle"].forEach(function (id) {
     document.getElementById(id).addEventListener("mousedown", function (event) {
         event.preventDefault();
     });
 });
 startCoachBox(coachBoxTouched);
+startOffline();
 canvas.focus();

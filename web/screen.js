@@ -1,10 +1,10 @@
 // The machine's screen: the pixels the game paints onto the canvas, the same
 // screen as text for screen readers, and how long the presents take.
 
-// The canvas holds 360 x 400 dots; the page shows them twice as wide.
+// The canvas holds 360 x 400 dots, one a pixel; layout.js sizes it on the
+// page, at whole device pixels a dot.
 export const screenWidth = 360;
 export const screenHeight = 400;
-export const shownWidth = 720;
 export const screenRows = 25;
 
 const canvas = document.getElementById("screen");

@@ -9,9 +9,21 @@ const volume = 0.12;
 const canvas = document.getElementById("screen");
 const muteButton = document.getElementById("mute");
 
+// Where the game and the audio clock stand apart: the two drift, and the
+// game's timers run late by a few milliseconds, so each tone is placed on
+// the audio clock where the game's own pace puts it. A tone the game
+// starts as the last one ends (a tune, a run of wrong keys) starts on the
+// audio clock exactly where that one ends there; any other starts a new
+// run, a little ahead, so the audio thread plays it whole.
+const lateStart = 25;
+
 let audio = null;
-let tone = null;
 let muted = false;
+// The tones scheduled and not yet over: { oscillator, gain, start, end }.
+let tones = [];
+// Where the last tone ends, on the audio clock (seconds) and the game's
+// (performance.now(), milliseconds); null before the first.
+let run = null;
 
 // Browsers let a page sound only after the player has touched it.
 export function unlockAudio() {
@@ -31,28 +43,68 @@ export function unlockAudio() {
     }
 }
 
+// The game's moment on the audio clock, never in its past: within a run
+// as far from the run's end as on the game's clock, otherwise as soon as
+// the audio thread can play it.
+function onAudioClock(gameTime) {
+    // The audio clock moves by the audio thread's whole buffers (its base
+    // latency), the render quanta behind them: that far ahead it never
+    // overtakes a run on its way.
+    const soonest = audio.currentTime + (audio.baseLatency || 0) + 2 * 128 / audio.sampleRate;
+    if (run === null || gameTime - run.gameEnd > lateStart) {
+        return soonest;
+    }
+    return Math.max(soonest, run.audioEnd + (gameTime - run.gameEnd) / 1000);
+}
+
+// Ends what sounds after the given audio time, with the fade that keeps
+// it from clicking; a tone all but over is left to end.
+function cutAt(time) {
+    tones = tones.filter(function (tone) {
+        if (tone.end <= time + fadeSeconds) {
+            return tone.end > audio.currentTime;
+        }
+        const from = Math.max(time, tone.start);
+        tone.gain.gain.cancelScheduledValues(from);
+        tone.gain.gain.setValueAtTime(from > tone.start ? volume : 0, from);
+        tone.gain.gain.linearRampToValueAtTime(0, from + fadeSeconds);
+        tone.oscillator.stop(from + fadeSeconds);
+        return false;
+    });
+}
+
 export function silence() {
-    if (tone === null) {
+    if (audio === null || run === null) {
         return;
     }
-    const now = audio.currentTime;
-    tone.gain.gain.cancelScheduledValues(now);
-    tone.gain.gain.setValueAtTime(tone.gain.gain.value, now);
-    tone.gain.gain.linearRampToValueAtTime(0, now + fadeSeconds);
-    tone.oscillator.stop(now + fadeSeconds);
-    tone = null;
+    const now = performance.now();
+    const time = onAudioClock(now);
+    cutAt(time);
+    if (time < run.audioEnd) {
+        run = { audioEnd: time, gameEnd: now };
+    }
 }
 
 export function sound(hz, seconds) {
     if (audio === null || audio.state !== "running") {
         return;
     }
-    silence();
+    const now = performance.now();
+    let start;
+    let gameStart;
+    if (run !== null && now - run.gameEnd >= -1 && now - run.gameEnd <= lateStart) {
+        start = Math.max(run.audioEnd, audio.currentTime);
+        gameStart = run.gameEnd;
+    } else {
+        start = onAudioClock(now);
+        gameStart = now;
+    }
+    cutAt(start);
+    const end = start + Math.max(seconds, 0);
+    run = { audioEnd: end, gameEnd: gameStart + Math.max(seconds, 0) * 1000 };
     if (hz <= 0 || muted || seconds <= 0) {
         return;
     }
-    const start = audio.currentTime;
-    const end = start + seconds;
     const fade = Math.min(fadeSeconds, seconds / 2);
     const oscillator = audio.createOscillator();
     const gain = audio.createGain();
@@ -66,13 +118,7 @@ export function sound(hz, seconds) {
     gain.connect(audio.destination);
     oscillator.start(start);
     oscillator.stop(end);
-    const playing = { oscillator: oscillator, gain: gain };
-    tone = playing;
-    oscillator.onended = function () {
-        if (tone === playing) {
-            tone = null;
-        }
-    };
+    tones.push({ oscillator: oscillator, gain: gain, start: start, end: end });
 }
 
 function showMute() {
@@ -85,8 +131,8 @@ export function startSound() {
     muteButton.addEventListener("click", function () {
         unlockAudio();
         muted = !muted;
-        if (muted) {
-            silence();
+        if (muted && audio !== null) {
+            cutAt(audio.currentTime);
         }
         remember("drawpoker.muted", muted);
         showMute();

@@ -10,6 +10,11 @@ const coachBoxChanged = -2;
 const canvas = document.getElementById("screen");
 const playAgain = document.getElementById("play-again");
 
+// Keys kept ahead of the game, as many as the PC's keyboard buffer held: a
+// key past them pushes the oldest out unheard, so after a flood of keys the
+// game answers the next one within a second.
+export const typeAhead = 15;
+
 let keys = [];
 let keyWaiter = null;
 let playAgainWaiter = null;
@@ -22,6 +27,9 @@ export function keyArrived(number) {
     if (playAgainWaiter !== null) {
         takePlayAgain();
         return;
+    }
+    if (keys.length === typeAhead) {
+        keys.shift();
     }
     keys.push(number);
     if (keyWaiter !== null) {

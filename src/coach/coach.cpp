@@ -3,9 +3,15 @@
 #include <cstdint>
 #include <utility>
 
-Coach::Coach(Device& device) : device_(device) {
+#include "coach/chart_names.hpp"
+#include "coach/hold_names.hpp"
+
+Coach::Coach(Device& device) : device_(device) {}
+
+void Coach::prepare() {
     drawCounts(PlayMode::high);
     drawCounts(PlayMode::lowball);
+    prepareCharts();
 }
 
 void Coach::holdPhaseBegins(const GameState& game) {
@@ -14,6 +20,7 @@ void Coach::holdPhaseBegins(const GameState& game) {
     hand.coins = game.coinsBet;
     hand.cards = game.handCards;
     hand.odds = analyseHand(game.handCards, hand.mode, hand.coins);
+    hand.finals = finalHands(game.handCards, hand.mode);
     hand.held = keepMaskOf(game.discardFlags);
     hand_ = hand;
     handNumber_ = game.handsDealt;
@@ -30,7 +37,15 @@ void Coach::handDrawn(const GameState& game) {
     const std::int64_t won =
         std::int64_t{paysFor(hand_->mode, hand_->coins)[static_cast<std::size_t>(category)]} *
         hand_->coins;
-    session_.record(hand_->coins, won, oddsOfHold(hand_->odds, hand_->held).ev);
+    PlayedHand played;
+    played.mode = hand_->mode;
+    played.coins = hand_->coins;
+    played.cards = hand_->cards;
+    played.held = hand_->held;
+    played.best = hand_->odds[0].keep;
+    played.heldValue = oddsOfHold(hand_->odds, hand_->held).ev;
+    played.bestValue = hand_->odds[0].ev;
+    session_.record(played, won);
 }
 
 void Coach::refresh(const GameState& game) {
@@ -52,6 +67,24 @@ std::vector<std::string> Coach::lines(const GameState& game) const {
         shown->past = game.handsDealt != handNumber_;
     }
     return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet);
+}
+
+std::string Coach::verdict() const {
+    if (!hand_ || !hand_->drawn) {
+        return {};
+    }
+    const HoldOdds& best = hand_->odds[0];
+    const Fraction& held = oddsOfHold(hand_->odds, hand_->held).ev;
+    if (held == best.ev) {
+        return "Coach: your hold was best.";
+    }
+    std::string bestHold = holdHeading(best.keep);
+    if (bestHold.ends_with(':')) {
+        bestHold.pop_back();
+    }
+    // To the panel's four places.
+    return "Coach: " + bestHold + " was best; yours gave up " +
+           (best.ev - held).scaled(hand_->coins).decimal(4) + " coins on average.";
 }
 
 PlayMode playModeOf(const GameState& game) {

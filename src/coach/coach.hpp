@@ -19,9 +19,13 @@
 //   runMainCycle(game, screen, &coach);
 class Coach : public HandObserver {
   public:
-    // Builds the draw tables of both modes at once (some tens of ms), so
-    // that no hand waits for them later.
     explicit Coach(Device& device);
+
+    // Builds the draw tables and charts of both modes (some tens of ms),
+    // which the first hand would otherwise wait for: best off the start
+    // path, on a thread of its own where there are threads. Safe to call
+    // alongside a coach at work, which then waits for what it needs.
+    static void prepare();
 
     void holdPhaseBegins(const GameState& game) override;
     void handDrawn(const GameState& game) override;
@@ -31,6 +35,12 @@ class Coach : public HandObserver {
     void refresh(const GameState& game);
 
     std::vector<std::string> lines(const GameState& game) const;
+    const Session& session() const { return session_; }
+
+    // Once the hand is drawn, the panel's verdict as a sentence to be said:
+    // "Coach: your hold was best.", or which hold was and what yours gave
+    // up. Empty before the draw.
+    std::string verdict() const;
 
   private:
     Device& device_;

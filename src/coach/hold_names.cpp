@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr unsigned allFive = 31;
-
 bool keeps(unsigned keep, int position) {
     return (keep >> (position - 1) & 1U) != 0;
 }
@@ -40,7 +38,7 @@ std::string holdHeading(unsigned keep) {
     if (keep == 0) {
         return "draw five";
     }
-    if (keep == allFive) {
+    if (keep == 31) {
         return "stand pat:";
     }
     std::string text = "keep";
@@ -53,12 +51,14 @@ std::string holdHeading(unsigned keep) {
     return text + ':';
 }
 
-std::string holdShort(const std::array<Card, 5>& hand, unsigned keep) {
-    if (keep == 0) {
-        return "draw five";
+std::string holdSlots(const std::array<Card, 5>& hand, unsigned keep) {
+    std::string text;
+    for (int position = 1; position <= 5; ++position) {
+        if (position > 1) {
+            text += ' ';
+        }
+        text +=
+            keeps(keep, position) ? cardName(hand[static_cast<std::size_t>(position - 1)]) : "--";
     }
-    if (keep == allFive) {
-        return "stand pat";
-    }
-    return keptCards(hand, keep, "");
+    return text;
 }

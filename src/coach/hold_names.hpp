@@ -21,6 +21,6 @@ std::string keptCards(const std::array<Card, 5>& hand, unsigned keep, std::strin
 // five" for none.
 std::string holdHeading(unsigned keep);
 
-// The hold in one short line: the kept cards side by side ("J♠Q♠K♠A♠"), or
-// "stand pat" or "draw five".
-std::string holdShort(const std::array<Card, 5>& hand, unsigned keep);
+// The hold as the five places of the hand, "--" where a card is thrown
+// away: "10♠ J♠ -- Q♠ K♠". Never wider than 19 columns.
+std::string holdSlots(const std::array<Card, 5>& hand, unsigned keep);

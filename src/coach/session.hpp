@@ -1,29 +1,65 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "game/game_state.hpp"
 #include "strategy/fraction.hpp"
+#include "strategy/pays.hpp"
 
-// The coach's own account of the hands played since the game began, kept
-// from what it saw at the draw rather than from the machine's purse.
+// One hand as the coach saw it at the draw.
+struct PlayedHand {
+    std::int64_t number = 0;  // 1 for the session's first hand
+    PlayMode mode = PlayMode::high;
+    int coins = 1;
+    std::array<Card, handSize> cards{};  // as dealt
+    unsigned held = 0;                   // the player's keep mask
+    unsigned best = 0;                   // the best hold's
+    Fraction heldValue;                  // per coin bet
+    Fraction bestValue;
+    // EV given up, in coins: the two values' difference times the coins bet.
+    Fraction givenUp() const;
+};
+
+// The coach's own account of the hands played since it began, kept from
+// what it saw at the draw rather than from the machine's purse.
 class Session {
   public:
-    // One hand played: coins bet, coins its final hand paid, and the
-    // expected pay per coin bet of the hold the player chose.
-    void record(int coinsBet, std::int64_t coinsWon, const Fraction& heldValue);
+    // Kept for the review: no more than this many mistakes, costliest first.
+    static constexpr std::size_t reviewed = 5;
+
+    // One hand played: how it stood at the draw and what its final hand paid
+    // in coins. Its number is filled in here.
+    void record(PlayedHand hand, std::int64_t coinsWon);
 
     std::int64_t hands() const { return hands_; }
     std::int64_t coinsBet() const { return coinsBet_; }
     std::int64_t coinsWon() const { return coinsWon_; }
-    // Coins won per coin bet; none before the first hand.
+    // Holds worth less than the best hold of their deal.
+    std::int64_t mistakes() const { return mistakes_; }
+    // The EV those holds gave up, in coins.
+    const Fraction& givenUp() const { return givenUp_; }
+    // Per coin bet, none before the first hand: coins won, what the chosen
+    // holds pay on average over every draw, and what the best holds of the
+    // same deals would have.
     std::optional<Fraction> actualReturn() const;
-    // What the chosen holds pay per coin bet on average over every draw.
     std::optional<Fraction> expectedReturn() const;
+    std::optional<Fraction> bestReturn() const;
+    // The costliest mistakes, most coins given up first; of equal ones the
+    // earlier.
+    const std::vector<PlayedHand>& costliest() const { return costliest_; }
 
   private:
+    std::optional<Fraction> perCoin(const Fraction& coins) const;
+
     std::int64_t hands_ = 0;
     std::int64_t coinsBet_ = 0;
     std::int64_t coinsWon_ = 0;
+    std::int64_t mistakes_ = 0;
+    Fraction givenUp_;
     Fraction expectedCoins_;  // the holds' expected pays, times the coins bet
+    Fraction bestCoins_;      // the best holds' the same way
+    std::vector<PlayedHand> costliest_;
 };

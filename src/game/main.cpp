@@ -1,15 +1,67 @@
+#include <langinfo.h>
+
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "coach/coach.hpp"
+#include "coach/review.hpp"
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
+#include "screen/linux/coach_panel_layout.hpp"
 #include "screen/linux/command_line.hpp"
 #include "screen/linux/terminal_device.hpp"
 #include "screen/machine/text_screen.hpp"
+
+namespace {
+
+bool utf8Locale() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr &&
+           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The game on the terminal; with a coach, its review once the game is over.
+int play(const CommandLine& command, std::string& review) {
+    const bool coached = command.coach;
+    // The coach's tables are built beside the help screen, not before it.
+    std::optional<std::jthread> preparing;
+    if (coached) {
+        preparing.emplace(Coach::prepare);
+    }
+    try {
+        auto device = openTerminalDevice(command.ascii);
+        TextScreen screen(*device);
+        GameState game;
+        std::optional<Coach> coach;
+        if (coached) {
+            coach.emplace(*device);
+            screen.setBeforePresent([&] { coach->refresh(game); });
+        }
+        try {
+            startGame(game, screen);
+            runMainCycle(game, screen, coach ? &*coach : nullptr);
+        } catch (const ProgramEnded&) {
+            // The end the player chose: the terminal goes back with the device.
+        }
+        if (coach) {
+            review = sessionReview(coach->session());
+        }
+    } catch (const TerminalUnavailable& problem) {
+        std::fprintf(stderr, "%s\n", problem.what());
+        return 1;
+    } catch (const TerminalLost& problem) {
+        std::fprintf(stderr, "%s\n", problem.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,26 +76,15 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
     std::setlocale(LC_ALL, "");
-    try {
-        auto device = openTerminalDevice();
-        TextScreen screen(*device);
-        GameState game;
-        std::optional<Coach> coach;
-        if (command.coach) {
-            coach.emplace(*device);
-            screen.setBeforePresent([&] { coach->refresh(game); });
-        }
-        try {
-            startGame(game, screen);
-            runMainCycle(game, screen, coach ? &*coach : nullptr);
-        } catch (const ProgramEnded&) {
-            return 0;
-        }
-    } catch (const TerminalUnavailable& problem) {
-        std::fprintf(stderr, "%s\n", problem.what());
-        return 1;
-    } catch (const TerminalLost& problem) {
-        std::fprintf(stderr, "%s\n", problem.what());
+    std::string review;
+    const int status = play(command, review);
+    if (status != 0 || review.empty()) {
+        return status;
+    }
+    // On the terminal as it was before the game, where it stays to be read.
+    std::fputs(coachTerminalText(review, utf8Locale() && !command.ascii).c_str(), stdout);
+    if (std::fflush(stdout) != 0) {
+        std::perror("drawpoker: standard output");
         return 1;
     }
     return 0;

@@ -16,23 +16,19 @@ TEST(HoldNames, CardsAsTheirFacesShowThem) {
     EXPECT_EQ(keptCards(cards, 0, " "), "");
 }
 
+// Five places, so the position of every card reads off its column, and
+// the cards never run together.
+TEST(HoldNames, HoldsAsTheFivePlacesOfTheHand) {
+    EXPECT_EQ(holdSlots(hand("TS JS 3S QS KS"), 0b11011), "10♠ J♠ -- Q♠ K♠");
+    EXPECT_EQ(holdSlots(hand("TS JS 3S QS KS"), 0), "-- -- -- -- --");
+    EXPECT_EQ(holdSlots(hand("TH TD TC TS KH"), 31), "10♥ 10♦ 10♣ 10♠ K♥");
+}
+
 TEST(HoldNames, HoldsByTheKeysThatMarkThem) {
-    const std::array<Card, 5> cards = hand("TS JS 3S QS KS");
-    struct Case {
-        unsigned keep;
-        const char* heading;
-        const char* brief;
-    };
-    const Case cases[] = {
-        {0b11011, "keep 1 2 4 5:", "10♠J♠Q♠K♠"},
-        {0b00100, "keep 3:", "3♠"},
-        {0b11111, "stand pat:", "stand pat"},
-        {0, "draw five", "draw five"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(holdHeading(c.keep), c.heading) << c.keep;
-        EXPECT_EQ(holdShort(cards, c.keep), c.brief) << c.keep;
-    }
+    EXPECT_EQ(holdHeading(0b11011), "keep 1 2 4 5:");
+    EXPECT_EQ(holdHeading(0b00100), "keep 3:");
+    EXPECT_EQ(holdHeading(31), "stand pat:");
+    EXPECT_EQ(holdHeading(0), "draw five");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // drawpoker --coach in a pseudo-terminal: the panel beside the grid, the
 // grid itself as it is without the coach.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ using Options = TerminalSession::Options;
 
 const std::string helpTitle = "drawpoker  -  video draw poker";
 const std::string enter = "\r";
+const std::string esc = "\x1b";
 
 Options sized(int rows, int columns, bool coach) {
     Options options;
@@ -94,21 +96,44 @@ TEST(CoachInTerminal, PanelBesideTheGridAtEightyByTwentyFour) {
     ASSERT_TRUE(coached.waitUntil([&] { return panelShows(coached, "BEST HOLD"); }))
         << coached.screenText();
     ASSERT_TRUE(coached.waitForText("HOLD  HOLD")) << coached.screenText();
-    constexpr int yourHold = 6;
+    // Every card held as dealt, then the first thrown.
+    constexpr int yourCards = 7;
+    constexpr int verdictRow = 8;
     ASSERT_TRUE(coached.waitUntil([&] {
-        return columns(coached, yourHold, panelLeft, 80) == "stand pat:         ";
+        return columns(coached, yourCards, panelLeft, 80).find("--") == std::string::npos &&
+               !columns(coached, yourCards, panelLeft, 80).starts_with(" ");
     })) << coached.screenText();
     coached.type("1");
     ASSERT_TRUE(coached.waitUntil([&] {
-        return columns(coached, yourHold, panelLeft, 80) == "keep 2 3 4 5:      ";
+        return columns(coached, yourCards, panelLeft, 80).starts_with("-- ");
     })) << coached.screenText();
+    // The verdict in its colour, its sign saying the same.
+    const std::string verdict = columns(coached, verdictRow, panelLeft, 80);
+    const int ink = coached.coloursAt(verdictRow, panelLeft).ink;
+    if (verdict.starts_with("✓ best")) {
+        EXPECT_EQ(ink, 2) << verdict;
+    } else {
+        EXPECT_TRUE(verdict.starts_with("✗ costs ")) << coached.screenText();
+        EXPECT_EQ(ink, 1) << verdict;
+    }
+    EXPECT_EQ(coached.coloursAt(verdictRow - 1, panelLeft).ink, -1);
     coached.type(enter);
     ASSERT_TRUE(coached.waitForText("ANY KEY TO PLAY AGAIN", std::chrono::seconds(15)))
         << coached.screenText();
     ASSERT_TRUE(coached.waitUntil([&] { return panelShows(coached, "SESSION      1 HAND"); }))
         << coached.screenText();
-    EXPECT_TRUE(panelShows(coached, "your hold was best") ||
-                panelShows(coached, "gave up on average:"))
+    EXPECT_TRUE(panelShows(coached, "✓ best") || panelShows(coached, "✗ cost "))
+        << coached.screenText();
+
+    // Once the game is over, the review stays on the shell's screen.
+    coached.type(esc);
+    ASSERT_TRUE(coached.waitForText("QUIT?")) << coached.screenText();
+    coached.type("y");
+    int status = 0;
+    ASSERT_TRUE(coached.waitForExit(status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(coached.alternateScreen());
+    EXPECT_NE(coached.screenText().find("The coach's review: 1 hand, "), std::string::npos)
         << coached.screenText();
 }
 
@@ -129,6 +154,15 @@ TEST(CoachInTerminal, NarrowTerminalHidesThePanelUntilWidened) {
         return session.screenText().find("SESSION") == std::string::npos;
     })) << session.screenText();
     EXPECT_NE(session.screenText().find("C=Change Coin"), std::string::npos);
+    // No row beside the grid to say so in; with one, it is said there.
+    EXPECT_EQ(session.screenText().find("The coach needs"), std::string::npos);
+    session.resize(26, 79);
+    ASSERT_TRUE(session.waitUntil([&] {
+        return session.row(25).find("The coach needs a terminal 80 columns wide.") !=
+               std::string::npos;
+    })) << session.screenText();
+    const std::size_t once = session.screenText().find("The coach needs");
+    EXPECT_EQ(session.screenText().find("The coach needs", once + 1), std::string::npos);
 }
 
 TEST(CoachInTerminal, OutsideUtf8TheSuitsAreLetters) {

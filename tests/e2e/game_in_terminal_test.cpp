@@ -190,7 +190,11 @@ TEST(GameInTerminal, AltAndALetterNeverQuits) {
 }
 
 TEST(GameInTerminal, EndingAndFatalSignalsHandTheTerminalBack) {
-    for (int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+    // Every signal whose default action ends the program.
+    for (int number :
+         {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT,   SIGSEGV,  SIGABRT,      SIGPIPE, SIGALRM,   SIGUSR1,
+          SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,  SIGIO,        SIGPWR,  SIGSTKFLT, SIGSYS,
+          SIGTRAP, SIGBUS,  SIGFPE,  SIGILL,    SIGRTMIN, SIGRTMIN + 1, SIGRTMAX}) {
         SCOPED_TRACE(strsignal(number));
         TerminalSession session(sized(25, 40));
         const termios before = session.startModes();
@@ -201,6 +205,25 @@ TEST(GameInTerminal, EndingAndFatalSignalsHandTheTerminalBack) {
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), number);
         expectHandedBack(session, before);
+    }
+}
+
+TEST(GameInTerminal, EndingNeverWaitsForATerminalThatStoppedReading) {
+    for (int number : {SIGTERM, SIGHUP, SIGSEGV}) {
+        SCOPED_TRACE(strsignal(number));
+        TerminalSession session(sized(25, 40));
+        const termios before = session.startModes();
+        reachTable(session);
+        session.holdOutput(true);
+        session.type("s");  // the sound notice: a write that waits, like the way out
+        session.signal(number);
+        int status = 0;
+        const bool ended = session.waitForExit(status, std::chrono::seconds(5));
+        session.holdOutput(false);
+        ASSERT_TRUE(ended) << "still waiting for the terminal";
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), number);
+        EXPECT_TRUE(sameModes(session.modes(), before)) << "terminal modes not restored";
     }
 }
 

@@ -37,9 +37,13 @@ void appendUtf8(std::string& out, std::uint32_t ch) {
 }
 
 [[noreturn]] void execGame(const std::vector<std::string>& arguments,
-                           const std::map<std::string, std::string>& environment) {
+                           const std::map<std::string, std::string>& environment,
+                           const std::vector<std::string>& unset = {}) {
     for (const auto& [name, value] : environment) {
         setenv(name.c_str(), value.c_str(), 1);
+    }
+    for (const std::string& name : unset) {
+        unsetenv(name.c_str());
     }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(DRAWPOKER_BINARY));
@@ -63,9 +67,11 @@ void appendUtf8(std::string& out, std::uint32_t ch) {
         tcsetpgrp(slave, getpid());
         signal(SIGTTOU, SIG_DFL);
         // Whatever the test runner ignored or blocked, the game starts as
-        // from a shell prompt: the ending signals do their usual work.
-        for (int number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGCONT}) {
-            signal(number, SIG_DFL);
+        // from a shell prompt: every signal does its usual work.
+        for (int number = 1; number <= SIGRTMAX; ++number) {
+            if (number != SIGKILL && number != SIGSTOP) {
+                signal(number, SIG_DFL);
+            }
         }
         sigset_t none;
         sigemptyset(&none);
@@ -86,7 +92,7 @@ void appendUtf8(std::string& out, std::uint32_t ch) {
         if (slave > 2) {
             close(slave);
         }
-        execGame(options.arguments, options.environment);
+        execGame(options.arguments, options.environment, options.unset);
     }
     setpgid(game, game);
     [[maybe_unused]] ssize_t n = write(pidPipe, &game, sizeof game);
@@ -112,6 +118,12 @@ TerminalSession::TerminalSession(const Options& options) {
     size.ws_col = static_cast<unsigned short>(options.columns);
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
         throw std::runtime_error("openpty failed");
+    }
+    if (options.speed != 0) {
+        termios line{};
+        tcgetattr(slave_, &line);
+        cfsetspeed(&line, options.speed);
+        tcsetattr(slave_, TCSANOW, &line);
     }
     // Read before the game starts: once it runs it may change them at any moment.
     tcgetattr(slave_, &startModes_);
@@ -180,6 +192,25 @@ void TerminalSession::type(const std::string& bytes) {
     [[maybe_unused]] ssize_t n = write(master_, bytes.data(), bytes.size());
 }
 
+bool TerminalSession::paste(const std::string& bytes, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (master_ < 0 || std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        const ssize_t n = write(master_, bytes.data() + at, bytes.size() - at);
+        if (n > 0) {
+            at += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        } else {
+            pump(10);  // the game may be waiting for its output to be read
+        }
+    }
+    return true;
+}
+
 void TerminalSession::resize(int rows, int columns) {
     pump(0);
     winsize size{};
@@ -191,6 +222,10 @@ void TerminalSession::resize(int rows, int columns) {
 
 void TerminalSession::signal(int number) {
     kill(game_, number);
+}
+
+void TerminalSession::holdOutput(bool held) {
+    tcflow(slave_, held ? TCOOFF : TCOON);
 }
 
 void TerminalSession::closeTerminal() {

@@ -25,7 +25,9 @@ class TerminalSession {
             {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"LC_ALL", "C.UTF-8"}};
         std::vector<std::string> arguments;
         bool ignoreHangUp = false;
-        std::string errorPath;  // standard error to this file, not the terminal
+        std::string errorPath;           // standard error to this file, not the terminal
+        std::vector<std::string> unset;  // taken out of the game's environment
+        speed_t speed = 0;               // the line's baud rate; 0 keeps the pty's own
     };
 
     explicit TerminalSession(const Options& options);
@@ -35,10 +37,16 @@ class TerminalSession {
 
     // Keys, as the terminal would send them.
     void type(const std::string& bytes);
+    // A paste: every byte, as fast as the game takes them, its output read
+    // meanwhile. False when the game stopped taking them before the limit.
+    bool paste(const std::string& bytes,
+               std::chrono::milliseconds limit = std::chrono::seconds(60));
     // The window changes size: the kernel tells the game's process group.
     void resize(int rows, int columns);
     void signal(int number);
     void closeTerminal();
+    // Output stopped as by flow control: the game's writes wait, until let go.
+    void holdOutput(bool held);
 
     // Reads what the game wrote until `done` holds or the time is up.
     bool waitUntil(const std::function<bool()>& done,

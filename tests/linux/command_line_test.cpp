@@ -17,7 +17,11 @@ TEST(CommandLine, OnlyHelpAndVersionAreKnown) {
         {{"--help"}, Action::help, 0},
         {{"--version"}, Action::version, 0},
         {{"--coach"}, Action::play, 0},
+        {{"--ascii"}, Action::play, 0},
+        {{"--ascii", "--coach"}, Action::play, 0},
         {{"--coach", "--coach"}, Action::usageError, 2},
+        {{"--coach", "--ascii", "--ascii"}, Action::usageError, 2},
+        {{"--ascii", "--version"}, Action::usageError, 2},
         {{"--coach", "--help"}, Action::usageError, 2},
         {{"-h"}, Action::usageError, 2},
         {{"--help", "--version"}, Action::usageError, 2},
@@ -31,6 +35,9 @@ TEST(CommandLine, OnlyHelpAndVersionAreKnown) {
     }
     EXPECT_TRUE(parseCommandLine({"--coach"}).coach);
     EXPECT_FALSE(parseCommandLine({}).coach);
+    const CommandLine both = parseCommandLine({"--ascii", "--coach"});
+    EXPECT_TRUE(both.coach && both.ascii);
+    EXPECT_FALSE(parseCommandLine({"--coach"}).ascii);
 }
 
 TEST(CommandLine, TextsSayWhatToDo) {
@@ -43,6 +50,9 @@ TEST(CommandLine, TextsSayWhatToDo) {
     // Of two known arguments, the second is the one too many.
     EXPECT_NE(parseCommandLine({"--coach", "--help"}).text.find("'--help'"), std::string::npos);
     EXPECT_NE(parseCommandLine({"--coach", "-x"}).text.find("'-x'"), std::string::npos);
+    EXPECT_NE(parseCommandLine({"--ascii", "--coach", "--ascii"}).text.find("'--ascii'"),
+              std::string::npos);
+    EXPECT_NE(parseCommandLine({"--help"}).text.find("--ascii"), std::string::npos);
 }
 
 }  // namespace

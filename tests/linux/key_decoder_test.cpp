@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/linux/terminfo.hpp"
 #include "screen/machine/keys.hpp"
 
 namespace {
@@ -96,6 +97,9 @@ const std::vector<Case> cases = {
     {"Enter, LF, keypad Enter", "\r\n\x1bOM", {keys::enter, keys::enter, keys::enter}},
     {"DEL and ^H are Backspace", "\x7f\b", {keys::backspace, keys::backspace}},
     {"keypad in application mode", "\x1bOp\x1bOy\x1bOk\x1bOX", {"0", "9", "+", "="}},
+    {"VT52 keypad in application mode, and Alt+? beside it",
+     "\x1b?t\x1b?p\x1b?M\x1b?n\x1b?a\x1b?",
+     {"4", "0", keys::enter, ".", ext(53), "a", ext(53)}},
     // VT220 and rxvt
     {"VT220 F1..F5", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {fn(1), fn(2), fn(3), fn(4)}},
     {"rxvt Home/End", "\x1b[7~\x1b[8~", {home, end}},
@@ -126,9 +130,16 @@ const std::vector<Case> cases = {
     {"mouse reports: X10, SGR press and release, urxvt",
      "\x1b[M !!\x1b[<0;10;5M\x1b[<0;10;5m\x1b[32;10;5M",
      {}},
+    {"X10 mouse reports past column 95, in UTF-8 and in bytes",
+     "\x1b[M \xc2\x80\xc4\x80"
+     "b\x1b[M\xa0\xe0!b",
+     {"b", "b"}},
     {"focus in and out", "\x1b[I\x1b[O", {}},
     {"position, attribute and mode replies",
      "\x1b[12;40R\x1b[1;1R\x1b[?12;40R\x1b[?1;2c\x1b[>1;4000;0c\x1b[=0c\x1b[?2004;1$y",
+     {}},
+    {"window, status, mode and line parameter replies",
+     "\x1b[8;25;40t\x1b[4;600;800t\x1b[1t\x1b[0n\x1b[2;1$y\x1b[2;1;1;120;120;1;0x",
      {}},
     {"OSC by BEL and ST, DCS, APC, PM, SOS",
      "\x1b]11;rgb:0000/0000/0000\x07\x1b]0;t\x1b\\\x1bP1$r0m\x1b\\\x1b_Gi=1;OK\x1b\\"
@@ -161,7 +172,9 @@ const std::vector<Case> cases = {
      "\x1b\x19\x1b\x80",
      {keys::esc, "\x19", keys::esc, none}},
     {"cut-off sequence", "\x1b[1;", {none}},
-    {"cut-off string", "\x1b]0;title", {}},
+    {"string that never ends was typed: Alt+] and keys",
+     "\x1b]0;ab",
+     {ext(27), "0", ";", "a", "b"}},
     {"sequence broken by a control key", "\x1b[1\rS", {none, keys::enter, "S"}},
     {"Alt+[ then a control key", "\x1b[\r", {ext(26), keys::enter}},
     {"over-long sequence is one key, however long",
@@ -203,18 +216,20 @@ TEST(KeyDecoder, LoneEscComesOutAtItsDeadline) {
 }
 
 TEST(KeyDecoder, TimeoutCountsFromTheLastByte) {
-    // Each gap is under the timeout though the whole takes longer.
+    // Each gap is under its wait though the whole takes longer. Once
+    // "ESC [" has come the rest is a sequence's and waits longer than Esc.
     KeyDecoder decoder;
     decoder.feed("\x1b", 0);
+    EXPECT_EQ(*decoder.deadline(), KeyDecoder::escTimeout);
     decoder.feed("[1", 20 * ms);
-    EXPECT_EQ(*decoder.deadline(), 20 * ms + KeyDecoder::escTimeout);
-    EXPECT_FALSE(decoder.next(40 * ms));
-    decoder.feed("5~", 40 * ms);
-    EXPECT_EQ(drain(decoder, 40 * ms), Keys{fn(5)});
+    EXPECT_EQ(*decoder.deadline(), 20 * ms + KeyDecoder::sequenceWait);
+    EXPECT_FALSE(decoder.next(200 * ms));
+    decoder.feed("5~", 200 * ms);
+    EXPECT_EQ(drain(decoder, 200 * ms), Keys{fn(5)});
 
-    decoder.feed("\xe2", 50 * ms);
-    decoder.feed("\x96\x91", 70 * ms);
-    EXPECT_EQ(drain(decoder, 70 * ms), Keys{"\xb0"});
+    decoder.feed("\xe2", 300 * ms);
+    decoder.feed("\x96\x91", 320 * ms);
+    EXPECT_EQ(drain(decoder, 320 * ms), Keys{"\xb0"});
 }
 
 TEST(KeyDecoder, BytesAfterTheTimeoutStartAfresh) {
@@ -251,36 +266,68 @@ TEST(KeyDecoder, LongStringsGiveNoKeysAtAll) {
     // ST's start: after the Esc wait the string is over and what follows is
     // keys.
     KeyDecoder paused;
-    paused.feed("\x1bPB", 0);
+    paused.feed("\x1bP" + std::string(100, 'B'), 0);
     paused.feed("B\x1b", 10 * ms);
     paused.feed("b", 10 * ms + KeyDecoder::escTimeout);
     EXPECT_EQ(drain(paused, longAfter), Keys{"b"});
 }
 
-TEST(KeyDecoder, RepliesSplitByAPauseStayWhole) {
-    // A reply cut where a slow link paused, longer than the Esc wait: its
-    // tail must not read as keys. Keys cut the same way read as they always
-    // did.
+TEST(KeyDecoder, ControlStringsAreRepliesOnlyWhenTheyComeWhole) {
+    // The game asks the terminal nothing: an introducer that a pause
+    // follows was typed, Alt and a key, and so is each key typed after it.
+    struct Typed {
+        std::string introducer;
+        std::string alt;
+    };
+    const std::vector<Typed> typed = {
+        {"]", ext(27)}, {"P", ext(25)}, {"X", ext(45)}, {"_", ext(130)}, {"^", ext(125)}};
+    for (const auto& t : typed) {
+        KeyDecoder alone;
+        alone.feed("\x1b" + t.introducer, 0);
+        EXPECT_EQ(alone.deadline(), KeyDecoder::escTimeout) << t.introducer;
+        EXPECT_EQ(drain(alone, KeyDecoder::escTimeout), Keys{t.alt}) << t.introducer;
+
+        KeyDecoder thenKeys;
+        thenKeys.feed("\x1b" + t.introducer, 0);
+        thenKeys.feed("a", 10 * ms);
+        thenKeys.feed("b", 60 * ms);
+        EXPECT_EQ(drain(thenKeys, 60 * ms), (Keys{t.alt, "a", "b"})) << t.introducer;
+    }
+
+    // A string cut by a pause is keys from its introducer on; one that comes
+    // whole is dropped, and the key after it read.
+    KeyDecoder cut;
+    cut.feed("\x1b]0;", 0);
+    cut.feed("a\x07", 40 * ms);
+    EXPECT_EQ(drain(cut, longAfter), (Keys{ext(27), "0", ";", "a", "\x07"}));
+    KeyDecoder whole;
+    whole.feed("\x1b]11;rgb:0/0/0\x1b\\", 0);
+    whole.feed("b", 40 * ms);
+    EXPECT_EQ(drain(whole, longAfter), Keys{"b"});
+}
+
+TEST(KeyDecoder, PausesInsideASequenceOrReply) {
+    // A pause over the Esc wait but under the sequence's keeps a key whole;
+    // a longer one leaves Alt and the keys after. Reports stay whole for
+    // longer still: their tail never reads as keys.
     struct Split {
         const char* what;
         std::string head;
         std::string tail;
-        Keys keys;
+        Keys within;  // paused under sequenceWait
+        Keys past;    // paused past it, under reportWait
     };
     const std::vector<Split> splits = {
-        {"OSC colour reply", "\x1b]11;rgb:", "BB\ab", {"b"}},
-        {"OSC right after its introducer", "\x1b]", "11;rgb:0/0/0\x1b\\b", {"b"}},
-        {"DCS reply", "\x1bP1$r", "0m\x1b\\b", {"b"}},
-        {"SGR mouse report", "\x1b[<0;3;", "12Mb", {"b"}},
-        {"device attributes", "\x1b[?", "1;2cb", {"b"}},
-        {"X10 mouse report", "\x1b[M ", "!!b", {"b"}},
-        {"paste marker", "\x1b[200", "~b", {"b"}},
-        {"function key", "\x1b[1", "5~", {none, "5", "~"}},
-        {"Alt+[ and then keys", "\x1b[", "A", {ext(26), "A"}},
-        {"Alt+O and then keys", "\x1bO", "P", {ext(24), "P"}},
+        {"function key", "\x1b[1", "5~", {fn(5)}, {none, "5", "~"}},
+        {"function key after its introducer", "\x1b[", "15~", {fn(5)}, {ext(26), "1", "5", "~"}},
+        {"SS3 function key", "\x1bO", "P", {fn(1)}, {ext(24), "P"}},
+        {"SGR mouse report", "\x1b[<0;3;", "12Mb", {"b"}, {"b"}},
+        {"device attributes", "\x1b[?", "1;2cb", {"b"}, {"b"}},
+        {"X10 mouse report", "\x1b[M ", "!!b", {"b"}, {"b"}},
+        {"paste marker", "\x1b[200", "~b", {"b"}, {"b"}},
     };
-    for (const Instant pause : {50 * ms, 300 * ms}) {
-        for (const auto& split : splits) {
+    for (const auto& split : splits) {
+        for (const Instant pause : {50 * ms, 300 * ms}) {
             KeyDecoder decoder;
             decoder.feed(split.head, 0);
             Keys out = drain(decoder, pause);
@@ -288,24 +335,17 @@ TEST(KeyDecoder, RepliesSplitByAPauseStayWhole) {
             for (const auto& key : drain(decoder, longAfter)) {
                 out.push_back(key);
             }
-            EXPECT_EQ(out, split.keys) << split.what << " paused " << pause / ms << " ms";
+            EXPECT_EQ(out, pause < KeyDecoder::sequenceWait ? split.within : split.past)
+                << split.what << " paused " << pause / ms << " ms";
         }
     }
 }
 
 TEST(KeyDecoder, RepliesThatNeverEndGiveTheKeyboardBack) {
-    // Alt+] typed by itself comes out once the reply it might begin is
-    // given up.
-    KeyDecoder alt;
-    alt.feed("\x1b]", 0);
-    EXPECT_EQ(alt.deadline(), KeyDecoder::reportWait);
-    EXPECT_FALSE(alt.next(KeyDecoder::reportWait - 1));
-    EXPECT_EQ(drain(alt, KeyDecoder::reportWait), Keys{ext(27)});
-
-    // A string that never ends, and a player pressing a key every 100 ms:
+    // A reply that never ends, and a player pressing a key every 100 ms:
     // from the bound on, each pause is over and the keys are keys again.
     KeyDecoder string;
-    string.feed("\x1b]11;rgb:", 0);
+    string.feed("\x1b]52;c;" + std::string(100, 'B'), 0);
     Keys out;
     for (Instant at = 100 * ms; at <= 1500 * ms; at += 100 * ms) {
         string.feed("b", at);
@@ -320,13 +360,40 @@ TEST(KeyDecoder, RepliesThatNeverEndGiveTheKeyboardBack) {
     KeyDecoder report;
     report.feed("\x1b[<0;3;", 0);
     EXPECT_EQ(report.deadline(), KeyDecoder::reportWait);
-    report.feed("12M\x1b]11;", 900 * ms);
-    report.feed("BB\x07", 1500 * ms);
+    report.feed("12M\x1b[?1;", 900 * ms);
+    report.feed("2c", 1500 * ms);
     report.feed("\x1b[<0;3;", 2000 * ms);
     EXPECT_EQ(drain(report, 2000 * ms + KeyDecoder::reportWait), Keys{});
     EXPECT_FALSE(report.deadline());
     report.feed("1", 4000 * ms);
     EXPECT_EQ(drain(report, 4000 * ms), Keys{"1"});
+}
+
+TEST(KeyDecoder, KeepsOnlyTheNewestKeysTypedAhead) {
+    // A paste far longer than the game can take: only the last few keys
+    // stay, in order, the key typed after it among them.
+    KeyDecoder decoder;
+    const std::string paste(1'000'000, 'x');
+    for (std::size_t at = 0; at < paste.size(); at += 4096) {
+        decoder.feed(std::string_view(paste).substr(at, 4096), 0);
+    }
+    decoder.feed("abc\r", ms);
+    Keys expected(KeyDecoder::typeAhead - 4, "x");
+    for (const char* key : {"a", "b", "c", "\r"}) {
+        expected.emplace_back(key);
+    }
+    EXPECT_EQ(drain(decoder, ms), expected);
+
+    // As many as the bound all stay; a key taken makes room for one more.
+    const std::string typed = "123456789abcdefgh";
+    decoder.feed(typed.substr(0, KeyDecoder::typeAhead), 2 * ms);
+    EXPECT_EQ(decoder.next(2 * ms), "1");
+    decoder.feed(typed.substr(KeyDecoder::typeAhead, 1), 3 * ms);
+    Keys rest;
+    for (std::size_t at = 1; at <= KeyDecoder::typeAhead; ++at) {
+        rest.push_back(typed.substr(at, 1));
+    }
+    EXPECT_EQ(drain(decoder, 3 * ms), rest);
 }
 
 TEST(KeyDecoder, AddedSequences) {
@@ -344,6 +411,48 @@ TEST(KeyDecoder, AddedSequences) {
     // A prefix that never completes falls back to the built-in reading.
     decoder.feed("\x1bz", 100 * ms);
     EXPECT_EQ(drain(decoder, 200 * ms), Keys{ext(44)});  // Alt+Z
+}
+
+TEST(KeyDecoder, TerminfoFunctionKeysAtTheEdges) {
+    // Each terminal's own kf1..kf10, as the terminal device adds them. All
+    // of these are decided as they arrive, without a wait.
+    struct Edge {
+        const char* type;
+        const char* what;
+        std::string bytes;
+        Keys keys;
+    };
+    const std::vector<Edge> edges = {
+        // F5..F10 are named with the keypad's codes: the keypad wins.
+        {"vt100", "keypad digits and comma", "\x1bOt\x1bOx\x1bOl\x1bOw", {"4", "8", ",", "7"}},
+        {"vt100",
+         "PF1..PF4 and xterm's F5, F10",
+         "\x1bOP\x1bOS\x1b[15~\x1b[21~",
+         {fn(1), fn(4), fn(5), fn(10)}},
+        {"vt220", "keypad digits, F6", "\x1bOt\x1bOx\x1b[17~", {"4", "8", fn(6)}},
+        {"vt52", "keypad digits", "\x1b?t\x1b?x\x1b?p", {"4", "8", "0"}},
+        // F1 is a DCS introducer or an X10 mouse report's start: the key.
+        {"vt52",
+         "F1..F3, then keys",
+         "\x1bP\x1bQ\x1bR\x1bPab",
+         {fn(1), fn(2), fn(3), fn(1), "a", "b"}},
+        {"cons25", "F1 alone", "\x1b[M", {fn(1)}},
+        {"cons25", "F1 and keys at once", "\x1b[M12\r", {fn(1), "1", "2", keys::enter}},
+        {"cons25",
+         "F3, F4, F10 over focus out and kitty's F1",
+         "\x1b[O\x1b[P\x1b[V",
+         {fn(3), fn(4), fn(10)}},
+        {"scoansi", "F1 and keys at once, F2", "\x1b[M!!!\x1b[N", {fn(1), "!", "!", "!", fn(2)}},
+    };
+    for (const auto& edge : edges) {
+        ASSERT_TRUE(terminfo::load(edge.type)) << "no terminfo entry for " << edge.type;
+        KeyDecoder decoder;
+        decoder.addFunctionKeys(
+            [](const std::string& name) { return terminfo::text(name.c_str()); });
+        decoder.feed(edge.bytes, 0);
+        EXPECT_EQ(drain(decoder, 0), edge.keys) << edge.type << ": " << edge.what;
+        EXPECT_FALSE(decoder.deadline()) << edge.type << ": " << edge.what;
+    }
 }
 
 bool isKeyText(const std::string& key) {

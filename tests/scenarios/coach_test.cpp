@@ -98,17 +98,20 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
     ASSERT_EQ(device.taken.size(), 12u);
     // One coin, as dealt: every card held, which is the best hold.
     EXPECT_EQ(device.taken[2].key, "3");
-    EXPECT_TRUE(shows(panelAt(2), {"HIGH POKER   1 COIN", "EV per coin bet", "BEST HOLD   11.0000",
-                                   "stand pat:", "10♠ J♠ 3♠ Q♠ K♠", "YOUR HOLD   11.0000",
-                                   "stand pat:", "10♠ J♠ 3♠ Q♠ K♠"}));
-    // The 3 marked: the player's value follows the marks.
-    EXPECT_TRUE(shows(panelAt(3), {"YOUR HOLD    9.4894", "keep 1 2 4 5:", "10♠ J♠ Q♠ K♠"}));
-    EXPECT_TRUE(shows(panelAt(3), {"TOP FIVE", "stand pat   11.0000", "10♠J♠Q♠K♠    9.4894"}));
-    // After the draw: (11 - 446/47) coins given up on one coin.
-    EXPECT_EQ(device.taken[4].key, "x");
-    EXPECT_TRUE(shows(panelAt(4), {"gave up on average:", "1.5106 coins"}));
     EXPECT_TRUE(
-        shows(panelAt(4), {"SESSION      1 HAND", "coins bet         1", "coins won         0"}));
+        shows(panelAt(2), {"HIGH POKER   1 COIN", "EV per coin bet", "BEST HOLD   11.0000"}));
+    EXPECT_TRUE(shows(panelAt(2), {"10♠ J♠ 3♠ Q♠ K♠", "YOUR HOLD   11.0000"}));
+    EXPECT_TRUE(shows(panelAt(2), {"\x01✓ best", "YOUR HOLD MAKES", "FLUSH          100%"}));
+    // The 3 marked: the player's value and verdict follow the marks, the
+    // draw still open.
+    EXPECT_TRUE(shows(panelAt(3), {"YOUR HOLD    9.4894"}));
+    EXPECT_TRUE(shows(panelAt(3), {"10♠ J♠ -- Q♠ K♠", "\x02✗ costs 1.5106"}));
+    EXPECT_TRUE(shows(panelAt(3), {"TOP FIVE", "1           11.0000", "10♠ J♠ 3♠ Q♠ K♠",
+                                   "2  yours     9.4894", "10♠ J♠ -- Q♠ K♠"}));
+    EXPECT_EQ(device.taken[4].key, "x");
+    EXPECT_TRUE(shows(panelAt(4), {"\x02✗ cost 1.5106"}));
+    EXPECT_TRUE(shows(panelAt(4), {"SESSION      1 HAND", "mistakes          1",
+                                   "given up     1.5106", "              coins"}));
 
     // The next hand's betting: the last one still stands, named so.
     EXPECT_EQ(device.taken[5].key, "S");
@@ -116,17 +119,23 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
 
     // Five coins: now the royal draw is best.
     EXPECT_EQ(device.taken[10].key, "3");
-    EXPECT_TRUE(shows(panelAt(10), {"HIGH POKER  5 COINS", "EV per coin bet", "BEST HOLD   21.1915",
-                                    "keep 1 2 4 5:", "10♠ J♠ Q♠ K♠", "YOUR HOLD   11.0000"}));
-    EXPECT_TRUE(shows(panelAt(10), {"TOP FIVE", "10♠J♠Q♠K♠   21.1915", "stand pat   11.0000"}));
+    EXPECT_TRUE(
+        shows(panelAt(10), {"HIGH POKER  5 COINS", "EV per coin bet", "BEST HOLD   21.1915"}));
+    EXPECT_TRUE(shows(panelAt(10), {"BEST HOLD   21.1915", "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠",
+                                    "YOUR HOLD   11.0000", "FLUSH", "10♠ J♠ 3♠ Q♠ K♠"}));
+    EXPECT_TRUE(shows(panelAt(10), {"TOP FIVE", "1           21.1915", "10♠ J♠ -- Q♠ K♠",
+                                    "2  yours    11.0000"}));
 
     // The royal came: 4000 coins. Best play; over the two hands 6 coins bet
-    // and the holds worth (446 + 5 x 996) / 47 coins, 19.2411 a coin.
+    // and the holds worth (446 + 5 x 996) / 47 coins, 19.2411 a coin, where
+    // the best were worth (517 + 5 x 996) / 47.
     const std::vector<std::string>& last = device.panels.back();
-    EXPECT_TRUE(shows(last, {"your hold was best"}));
-    EXPECT_TRUE(shows(last, {"SESSION     2 HANDS", "coins bet         6", "coins won      4000",
-                             "RETURN PER COIN", "actual     666.6667", "your holds  19.2411",
+    EXPECT_TRUE(shows(last, {"\x01✓ best"}));
+    EXPECT_TRUE(shows(last, {"SESSION     2 HANDS", "mistakes          1", "given up     1.5106",
+                             "              coins", "RETURN PER COIN BET", "actual     666.6667",
+                             "your holds  19.2411", "best holds  19.4929", "", "TABLE, LONG RUN",
                              "best play    1.1103"}));
+    EXPECT_EQ(coach.session().costliest().size(), 1u);
     EXPECT_EQ(game.purse, Money::dollars(10) - Money::cents(150) + Money::dollars(1000));
 }
 
@@ -141,13 +150,15 @@ TEST_F(CoachedGame, LowballKeepsTheFourLowCards) {
     play();
 
     EXPECT_EQ(device.taken[3].key, "5");
-    EXPECT_TRUE(shows(panelAt(3), {"LOWBALL      1 COIN", "EV per coin bet", "BEST HOLD   13.1915",
-                                   "keep 1 2 3 4:", "A♥ 2♦ 3♣ 4♠"}));
-    EXPECT_TRUE(shows(panelAt(3), {"best play    1.9784"}));
-    const std::vector<std::string>& last = device.panels.back();
     EXPECT_TRUE(
-        shows(last, {"YOUR HOLD   13.1915", "keep 1 2 3 4:", "A♥ 2♦ 3♣ 4♠", "your hold was best"}));
-    EXPECT_TRUE(shows(last, {"coins won       100"}));
+        shows(panelAt(3), {"LOWBALL      1 COIN", "EV per coin bet", "BEST HOLD   13.1915"}));
+    EXPECT_TRUE(shows(panelAt(3), {"A♥ 2♦ 3♣ 4♠ --", "YOUR HOLD    0.0000"}));
+    const std::vector<std::string>& last = device.panels.back();
+    EXPECT_TRUE(shows(last, {"YOUR HOLD   13.1915"}));
+    EXPECT_TRUE(shows(last, {"A♥ 2♦ 3♣ 4♠ --", "\x01✓ best", "YOUR HOLD MAKES",
+                             "6-4321 MIXED  8.51%", "7-4-X-X-X     8.51%", "8-4-X-X-X     8.51%"}));
+    EXPECT_TRUE(shows(last, {"actual     100.0000"}));
+    EXPECT_TRUE(shows(last, {"TABLE, LONG RUN", "best play    1.9784"}));
 }
 
 TEST_F(CoachedGame, PanelIsSentOnlyWhenItChanges) {

@@ -196,7 +196,7 @@ describe("drawpoker in a browser", () => {
             live: element.getAttribute("aria-live"),
             width: element.getBoundingClientRect().width,
         }));
-        assert.deepEqual(reader, { live: "polite", width: 1 }, "the text is for screen readers only");
+        assert.deepEqual(reader, { live: null, width: 1 }, "the text is for screen readers only");
         await page.evaluate(() => { window.notReloaded = true; });
 
         // Enter on the help screen only leaves it: it does not deal.
@@ -414,14 +414,15 @@ describe("drawpoker in a browser", () => {
         await page.keyboard.press("Enter");
         await waitForPanel(page, /BEST HOLD/);
         const dealt = (await panelText(page)).split("\n");
-        assert.deepEqual(dealt.slice(0, 8), [
+        // Lines 3 and 6 name the holds' chart lines.
+        assert.deepEqual([0, 1, 2, 4, 5, 7].map((i) => dealt[i]), [
             "HIGH POKER   1 COIN", "EV per coin bet",
-            "BEST HOLD    0.3648", "keep 1 2:", "9♥ 10♥",
-            "YOUR HOLD    0.0000", "stand pat:", "9♥ 10♥ 3♣ J♦ 4♦",
+            "BEST HOLD    0.3648", "9♥ 10♥ -- -- --",
+            "YOUR HOLD    0.0000", "9♥ 10♥ 3♣ J♦ 4♦",
         ]);
         await page.evaluate(() => window.testClock.run());
         await page.keyboard.type("35");
-        await waitForPanel(page, /YOUR HOLD +0\.2969\nkeep 1 2 4:/);
+        await waitForPanel(page, /YOUR HOLD +0\.2969\n.*\n9♥ 10♥ -- J♦ --\n✗ costs 0\.0679/);
 
         // Space on the focused checkbox hides the panel and reaches only the
         // page: the game would have sounded its wrong-key tone.
@@ -444,8 +445,8 @@ describe("drawpoker in a browser", () => {
         assert.equal(await page.evaluate(() => window.tones), 0, "the game heard the toggle");
 
         await page.keyboard.press("Enter");
-        await waitForPanel(page, /gave up on average:\n0\.0679 coins/, 15000);
-        await waitForPanel(page, /SESSION +1 HAND\ncoins bet +1\n/);
+        await waitForPanel(page, /✗ cost 0\.0679/, 15000);
+        await waitForPanel(page, /SESSION +1 HAND\nmistakes +1\n/);
 
         // Another game has a coach of its own.
         await waitForText(page, /ANY KEY TO PLAY AGAIN/, 15000);
@@ -472,7 +473,7 @@ describe("drawpoker in a browser", () => {
         const laptop = await openGame();
         await setCoach(laptop, true);
         const wide = await layout(laptop);
-        assert.equal(wide.screen.width, 720, "the screen left its whole pixels");
+        assert.equal(wide.screen.width, 1080, "the screen left the PC's shape at whole pixels");
         assert.ok(wide.coach.left >= wide.screen.right && wide.coach.right <= 1280,
                   `the panel spans ${wide.coach.left}..${wide.coach.right} beside a screen ending at ${wide.screen.right}`);
         assert.ok(wide.coach.top < wide.screen.bottom && wide.coach.bottom > wide.screen.top,
@@ -524,7 +525,8 @@ describe("drawpoker in a browser", () => {
                 assert.ok(!overlap(seen.coach, seen.screen) && !overlap(seen.coach, seen.keys), "the panel lies over the game");
                 assert.ok(seen.screen.width >= 320, `${name}: the screen is only ${seen.screen.width} wide`);
             } else {
-                assert.ok(seen.screen.height >= 300, `${name}: the screen is only ${seen.screen.height} tall of 390`);
+                // 800 device pixels, 2 a dot: the largest whole scale in 390 at 3x.
+                assert.ok(seen.screen.height >= 266, `${name}: the screen is only ${seen.screen.height} tall of 390`);
             }
             await page.tap("#touch-keys button[data-key='Enter']");
             await waitForText(page, betting);
@@ -566,10 +568,10 @@ describe("drawpoker in a browser", () => {
         assert.equal(await panelText(page), "");
 
         await setCoach(page, true);
-        await waitForPanel(page, /BEST HOLD +0\.3648\nkeep 1 2:\n9♥ 10♥\nYOUR HOLD +0\.2969\nkeep 1 2 4:/);
-        assert.match(await panelText(page), /SESSION +0 HANDS/);
+        await waitForPanel(page, /BEST HOLD +0\.3648\n.*\n9♥ 10♥ -- -- --\nYOUR HOLD +0\.2969\n.*\n9♥ 10♥ -- J♦ --/);
+        assert.match(await panelText(page), /TOP FIVE/);
         await page.keyboard.press("Enter");
-        await waitForPanel(page, /gave up on average:\n0\.0679 coins/, 15000);
+        await waitForPanel(page, /✗ cost 0\.0679/, 15000);
         await waitForPanel(page, /SESSION +1 HAND\n/);
         await waitForText(page, /ANY KEY TO PLAY AGAIN/, 15000);
 

@@ -3,49 +3,40 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
 const os = require("os");
 const path = require("path");
-const { execFileSync } = require("child_process");
+const { execFileSync, spawn } = require("child_process");
 const puppeteer = require("puppeteer-core");
 
-const types = {
-    ".html": "text/html; charset=utf-8",
-    ".css": "text/css; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".wasm": "application/wasm",
-    ".png": "image/png",
-};
-
-// A static server on a free port; only files inside the folder are served.
-function serve(folder) {
-    const root = path.resolve(folder);
-    const server = http.createServer((request, response) => {
-        let name;
-        try {
-            name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-        } catch (error) {
-            response.writeHead(400).end();
-            return;
-        }
-        const file = path.resolve(root, "." + (name.endsWith("/") ? name + "index.html" : name));
-        if (!file.startsWith(root + path.sep)) {
-            response.writeHead(403).end();
-            return;
-        }
-        fs.readFile(file, (error, data) => {
-            if (error) {
-                response.writeHead(404).end();
-                return;
-            }
-            response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-            response.end(data);
-        });
-    });
+// The project's own server (tools/serve_site.py), as make play-web runs it,
+// on a free port unless one is given; server.close() stops it.
+function serve(folder, port = 0) {
+    const script = path.join(__dirname, "..", "..", "tools", "serve_site.py");
+    const child = spawn("python3", [script, folder, "--port", String(port)],
+                        { stdio: ["ignore", "pipe", "inherit"] });
+    // Never left running after the tests, however they end.
+    process.once("exit", () => child.kill());
     return new Promise((resolve, reject) => {
-        server.once("error", reject);
-        server.listen(0, "127.0.0.1", () => {
-            resolve({ server, url: `http://127.0.0.1:${server.address().port}/` });
+        let said = "";
+        child.once("error", reject);
+        child.once("exit", (code) => reject(new Error(`serve_site.py stopped (${code}) before serving`)));
+        child.stdout.on("data", (data) => {
+            said += data;
+            const where = /http:\/\/127\.0\.0\.1:\d+\//.exec(said);
+            if (where) {
+                child.removeAllListeners("exit");
+                const server = {
+                    close: () => new Promise((done) => {
+                        if (child.exitCode !== null || child.signalCode !== null) {
+                            done();
+                            return;
+                        }
+                        child.once("exit", () => done());
+                        child.kill();
+                    }),
+                };
+                resolve({ server, url: where[0] });
+            }
         });
     });
 }

@@ -1,6 +1,7 @@
 #include "screen/linux/colours.hpp"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -19,6 +20,11 @@ ColourDepth colourDepthFor(int colours, bool canSetColours) {
 int terminalColour(int pcColour) {
     const int base = ansiBase[static_cast<unsigned>(pcColour & 7)];
     return pcColour >= 8 ? base + 8 : base;
+}
+
+std::string paletteSgr(int colour, bool background) {
+    const int base = (colour >= 8 ? 90 : 30) + (background ? 10 : 0);
+    return "\x1b[" + std::to_string(base + (colour & 7)) + "m";
 }
 
 CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth) {

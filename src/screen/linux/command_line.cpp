@@ -6,19 +6,30 @@
 
 namespace {
 
-const char* const usage = "usage: drawpoker [--coach | --help | --version]\n";
+const char* const usage =
+    "usage: drawpoker [--coach] [--ascii]\n"
+    "       drawpoker --help | --version\n";
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
-    if (arguments.empty()) {
+    // The options of play, each once, in any order.
+    std::size_t fitting = 0;
+    for (; fitting < arguments.size(); ++fitting) {
+        const std::string& argument = arguments[fitting];
+        if (argument == "--coach" && !result.coach) {
+            result.coach = true;
+        } else if (argument == "--ascii" && !result.ascii) {
+            result.ascii = true;
+        } else {
+            break;
+        }
+    }
+    if (fitting == arguments.size()) {
         return result;
     }
-    if (arguments.size() == 1 && arguments[0] == "--coach") {
-        result.coach = true;
-        return result;
-    }
+    result = CommandLine{};
     if (arguments.size() == 1 && arguments[0] == "--help") {
         result.action = CommandLine::Action::help;
         result.text = std::string(usage) +
@@ -27,7 +38,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                       "keys, or see drawpoker(6).\n"
                       "\n"
                       "  --coach    show the best hold of every hand and its odds beside\n"
-                      "             the table (in a terminal of 80 columns or more)\n";
+                      "             the table (in a terminal of 80 columns or more)\n"
+                      "  --ascii    draw the cards and frames with ASCII and line-drawing\n"
+                      "             characters, for terminals that show them two columns\n"
+                      "             wide (xterm -cjk_width, many CJK set-ups)\n";
         return result;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {
@@ -36,10 +50,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     }
     // Name the first argument the game does not know; when each is known on
-    // its own, the second is the one too many.
-    std::string unexpected = arguments.size() > 1 ? arguments[1] : arguments[0];
+    // its own, the first that cannot go with those before it.
+    std::string unexpected =
+        fitting == 0 && arguments.size() > 1 ? arguments[1] : arguments[fitting];
     for (const std::string& argument : arguments) {
-        if (argument != "--coach" && argument != "--help" && argument != "--version") {
+        if (argument != "--coach" && argument != "--ascii" && argument != "--help" &&
+            argument != "--version") {
             unexpected = argument;
             break;
         }

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
-// The game's one option, --coach, shows the best hold beside the table;
-// --help and --version answer and leave.
+// The game's options: --coach shows the best hold beside the table, --ascii
+// draws with ASCII and the terminal's line set instead of Unicode (for
+// terminals that show the box and suit glyphs two columns wide); --help and
+// --version answer and leave.
 struct CommandLine {
     enum class Action { play, help, version, usageError };
     Action action = Action::play;
     bool coach = false;
+    bool ascii = false;
     std::string text;  // what to print: to stdout, or stderr for a usage error
     int exitCode = 0;
 };

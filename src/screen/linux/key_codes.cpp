@@ -206,6 +206,9 @@ bool isReport(std::string_view params, std::string_view intermediates, const Par
     if (!params.empty() && params[0] >= '<' && params[0] <= '?') {
         return true;
     }
+    if (intermediates == "$" && final == 'y') {
+        return true;  // a mode's state
+    }
     if (!intermediates.empty() || !p.plain) {
         return false;
     }
@@ -227,6 +230,10 @@ bool isReport(std::string_view params, std::string_view intermediates, const Par
             return fields == 2 && !(first == 1 && p.at(1) >= 2);
         case '~':  // around pasted text, which itself is keys
             return fields == 1 && (first == 200 || first == 201);
+        case 'n':  // the terminal's status
+        case 't':  // the window's state, place and size
+        case 'x':  // the line's parameters
+            return true;
         default:
             return false;
     }
@@ -331,12 +338,14 @@ std::string key_codes::ss3(std::string_view params, char final) {
     if (auto key = rxvtArrow(final)) {
         return std::move(*key);
     }
+    if (final >= 'P' && final <= 'S') {
+        return functionKey(final - 'P' + 1, modifier);
+    }
+    return keypad(final).value_or(ignored);
+}
+
+std::optional<std::string> key_codes::keypad(char final) {
     switch (final) {
-        case 'P':
-        case 'Q':
-        case 'R':
-        case 'S':
-            return functionKey(final - 'P' + 1, modifier);
         case 'M':
             return keys::enter;
         case 'I':
@@ -346,11 +355,11 @@ std::string key_codes::ss3(std::string_view params, char final) {
         default:
             break;
     }
-    if (final >= 'j' && final <= 'y') {  // the keypad in application mode
-        static constexpr char keypad[] = "*+,-./0123456789";
-        return character(keypad[final - 'j']);
+    if (final >= 'j' && final <= 'y') {
+        static constexpr char signs[] = "*+,-./0123456789";
+        return character(signs[final - 'j']);
     }
-    return ignored;
+    return std::nullopt;
 }
 
 std::string key_codes::ascii(unsigned b) {

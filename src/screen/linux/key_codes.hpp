@@ -27,6 +27,11 @@ std::string csi(std::string_view params, std::string_view intermediates, char fi
 // byte.
 std::string ss3(std::string_view params, char final);
 
+// A key of the keypad in application mode by the final byte of its code
+// ("ESC O", or "ESC ?" on a VT52): the digits, signs and Enter. Nothing for
+// any other byte.
+std::optional<std::string> keypad(char final);
+
 // A byte below 0x80 by itself, other than Esc.
 std::string ascii(unsigned byte);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
+
+#include "screen/machine/keys.hpp"
 
 namespace {
 
@@ -54,16 +57,37 @@ void KeyDecoder::addSequence(std::string sequence, std::string key) {
     grammar_.addSequence(std::move(sequence), std::move(key));
 }
 
+void KeyDecoder::addFunctionKeys(const std::function<std::string(const std::string&)>& capability) {
+    for (int n = 1; n <= 10; ++n) {
+        std::string sequence = capability("kf" + std::to_string(n));
+        if (!sequence.empty()) {
+            addSequence(std::move(sequence), keys::function(n));
+        }
+    }
+}
+
 bool KeyDecoder::timedOut(Instant now) const {
     return (!pending_.empty() || swallow_ != Swallow::nothing) && now >= releaseAt();
 }
 
 Instant KeyDecoder::releaseAt() const {
     const Instant quick = after(lastByteAt_, escTimeout);
-    // An Esc at the end may be ST's or a key's: only the quick wait.
-    const bool reply = (swallow_ != Swallow::nothing || KeyGrammar::onlyReport(pending_)) &&
-                       !(!pending_.empty() && pending_.back() == '\x1b');
-    return reply ? std::max(quick, after(heldSince_, reportWait)) : quick;
+    const Instant sequence = after(lastByteAt_, sequenceWait);
+    const Instant reply = after(heldSince_, reportWait);
+    if (swallow_ != Swallow::nothing) {
+        // An Esc at the end may be ST's or a key's: only the quick wait.
+        const bool endsInEsc = !pending_.empty() && pending_.back() == '\x1b';
+        return endsInEsc ? quick : std::max(quick, reply);
+    }
+    switch (KeyGrammar::waitFor(pending_)) {
+        case KeyGrammar::Wait::sequence:
+            return sequence;
+        case KeyGrammar::Wait::reply:
+            return std::max(quick, reply);
+        case KeyGrammar::Wait::key:
+            break;
+    }
+    return quick;
 }
 
 void KeyDecoder::decode(bool timedOut) {
@@ -87,6 +111,9 @@ void KeyDecoder::decode(bool timedOut) {
         }
         pos += s.length;
         if (!s.key.empty()) {
+            if (ready_.size() == typeAhead) {
+                ready_.pop_front();
+            }
             ready_.push_back(std::move(s.key));
         }
         swallow_ = s.then;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,28 +18,43 @@
 //
 // - Esc and a key are Alt and that key only when they arrive together,
 //   within the lone-Esc wait.
-// - An unfinished sequence is held until no byte has come for escTimeout.
-//   Then a lone Esc is taken as typed, Esc and one byte as Alt and a key;
-//   anything longer is a cut-off sequence and becomes one ignored key.
+// - Unfinished bytes are held until no byte has come for escTimeout: then
+//   a lone Esc is taken as typed, Esc and one byte as Alt and a key, a
+//   control string as Alt, its introducer and the keys typed after it.
+// - Once "ESC [" or "ESC O" has come, the rest of the sequence is waited
+//   for sequenceWait after each byte, and then a sequence cut off becomes
+//   one ignored key.
 // - Bytes that only a reply can go on with are held longer, so that a pause
-//   inside one (easily 25 ms over SSH) does not turn its tail into keys: a
-//   control string from its introducer on, a CSI with a private marker, an
-//   X10 mouse report awaiting its bytes, a paste marker, the rest of an
-//   over-long sequence. They are held until reportWait after they began, or
-//   escTimeout after their last byte if that is later. Then a string or
-//   report is dropped, and Esc and an introducer alone is Alt and that key.
-//   An Esc at the end of a string is held only escTimeout: it may start ST,
-//   but it may as well be the player's Esc.
+//   inside one does not turn its tail into keys: a CSI with a private
+//   marker, an X10 mouse report awaiting its bytes, a paste marker, the rest
+//   of an over-long sequence or string. They are held until reportWait after
+//   they began, or escTimeout after their last byte if that is later, and
+//   then dropped. An Esc at the end of a string is held only escTimeout: it
+//   may start ST, but it may as well be the player's Esc.
+// - At most typeAhead keys wait to be taken: a key past them pushes the
+//   oldest out, unheard and unseen.
 class KeyDecoder {
   public:
     // A lone Esc is given out this long after it arrived when no byte of a
     // longer sequence follows.
     static constexpr Instant escTimeout = 25'000'000;  // ns
+    // A terminal writes a key's bytes at once, but a link may cut them apart
+    // (Linux resends a lost packet after 200 ms at the soonest). Waiting
+    // this long once "ESC [" or "ESC O" has come keeps a function key whole,
+    // where the Esc wait would turn its tail into Alt+[ and digits that
+    // toggle cards. It costs little: it holds only Alt+[ and Alt+Shift+O,
+    // keys the game gives no meaning, and a key typed right after them.
+    static constexpr Instant sequenceWait = 250'000'000;  // ns
     // How long a reply may keep the keyboard. A second outlasts a packet
     // resent on a poor link, and is about the longest a player who typed
     // Alt+] by itself, or a string that never ends, should wait for the
     // keyboard to answer again.
     static constexpr Instant reportWait = 1'000'000'000;  // ns
+    // Keys typed ahead of the game, as many as the PC's keyboard buffer
+    // held. A paste of any length so leaves at most this many keys, each
+    // buzzing 55 ms when it is wrong: the game answers the next key within
+    // a second, and memory stays as it is.
+    static constexpr std::size_t typeAhead = 15;
 
     // Bytes read from the terminal at `now`.
     void feed(std::string_view bytes, Instant now);
@@ -50,6 +67,9 @@ class KeyDecoder {
     // A further sequence for a key, such as terminfo's kf1..kf10. It wins
     // over a built-in form of the same bytes.
     void addSequence(std::string sequence, std::string key);
+    // Terminfo's kf1..kf10 as F1..F10; `capability` gives each by its name,
+    // or the empty text.
+    void addFunctionKeys(const std::function<std::string(const std::string&)>& capability);
 
   private:
     using Swallow = KeyGrammar::Swallow;

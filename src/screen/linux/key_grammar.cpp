@@ -63,19 +63,39 @@ bool opensString(unsigned b) {
     return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X';
 }
 
+// Unfinished bytes that no key goes on with, only a report: a CSI with a
+// private marker, an X10 mouse report awaiting its three bytes, a paste
+// marker.
+bool onlyReport(std::string_view bytes) {
+    if (bytes.size() < 3 || byteAt(bytes, 0) != escByte || bytes[1] != '[') {
+        return false;
+    }
+    const unsigned third = byteAt(bytes, 2);
+    const std::string_view params = bytes.substr(2);
+    return third == 'M' || (third >= '<' && third <= '?') || params == "200" || params == "201";
+}
+
+// Unfinished bytes that only a report or a control string can go on with.
+bool noKeyAhead(std::string_view bytes) {
+    return onlyReport(bytes) ||
+           (bytes.size() >= 2 && byteAt(bytes, 0) == escByte && opensString(byteAt(bytes, 1)));
+}
+
 // Bytes that stay unfinished for good: Esc alone was typed, Esc and one key
-// was Alt and that key; a string or report cut short is dropped, anything
-// else (a sequence, a character) is one ignored key.
+// was Alt and that key. A control string that a pause cut short was typed
+// too, as the game asks the terminal nothing: Alt and its introducer, and
+// the bytes after them are keys of their own. A report cut short is
+// dropped, anything else (a sequence, a character) is one ignored key.
 Read cutShort(std::string_view s) {
-    if (byteAt(s, 0) == escByte) {
-        if (s.size() == 1) {
-            return done(1, keys::esc);
-        }
-        if (s.size() == 2) {
+    if (byteAt(s, 0) == escByte && s.size() >= 2) {
+        if (s.size() == 2 || opensString(byteAt(s, 1))) {
             return altPair(s);
         }
     }
-    return done(s.size(), KeyGrammar::onlyReport(s) ? dropped : ignored);
+    if (byteAt(s, 0) == escByte && s.size() == 1) {
+        return done(1, keys::esc);
+    }
+    return done(s.size(), onlyReport(s) ? dropped : ignored);
 }
 
 // Where the bytes from `from` on stop being ones `belongs` takes, within the
@@ -104,6 +124,29 @@ std::optional<Read> withoutFinal(std::string_view s, std::size_t at) {
     return std::nullopt;
 }
 
+// An X10 mouse report: button, column and row, a byte each, or in xterm's
+// UTF-8 mouse mode a two-byte character each from 96 on. A byte that would
+// start such a character and is followed by one that goes on with it is
+// taken as one: in the byte form both would stand past column 160.
+Read parseMouse(std::string_view s) {
+    std::size_t at = 3;
+    for (int field = 0; field < 3; ++field) {
+        if (at >= s.size()) {
+            return unfinished();
+        }
+        const unsigned b = byteAt(s, at++);
+        if (b >= 0xC2 && b <= 0xDF) {
+            if (at >= s.size()) {
+                return unfinished();
+            }
+            if ((byteAt(s, at) & 0xC0) == 0x80) {
+                ++at;
+            }
+        }
+    }
+    return done(at, dropped);
+}
+
 Read parseCsi(std::string_view s) {
     if (s.size() < 3) {
         return unfinished();
@@ -119,8 +162,8 @@ Read parseCsi(std::string_view s) {
         }
         return isFinal(b) ? done(4, ignored) : broken(s, 3);
     }
-    if (third == 'M') {  // an X10 mouse report: three raw bytes follow
-        return s.size() < 6 ? unfinished() : done(6, dropped);
+    if (third == 'M') {
+        return parseMouse(s);
     }
     std::size_t i = runEnd(s, 2, isParameter);
     const std::size_t paramsEnd = i;
@@ -199,9 +242,11 @@ Extent findSequenceEnd(std::string_view s) {
     return {s.size(), false};
 }
 
-// OSC, DCS, APC, PM and SOS are replies, never keys: dropped whole. Only
-// their end is looked for, however long they run; what comes before it is
-// passed over, not kept.
+// OSC, DCS, APC, PM and SOS are replies, never keys: dropped whole when they
+// come whole. Until the cap the bytes are held, since a pause before the end
+// makes them Alt and the keys typed after it (see cutShort); past the cap
+// only the end is looked for, however long they run, and what comes before
+// it is passed over, not kept.
 Read parseString(std::string_view s) {
     if (s.size() < 3) {
         return unfinished();  // Esc and the introducer alone may be Alt and a key
@@ -210,10 +255,16 @@ Read parseString(std::string_view s) {
     if (end.over && end.length == 0) {
         return altPair(s);  // a new sequence at once: that was Alt and a key
     }
-    if (!end.over && end.length == 0) {
+    if (end.over) {
+        return done(2 + end.length, dropped);
+    }
+    if (s.size() < sequenceCap) {
+        return unfinished();
+    }
+    if (end.length == 0) {
         return unfinished();  // only an Esc so far: ST may be coming
     }
-    return done(2 + end.length, dropped, end.over ? Swallow::nothing : Swallow::string);
+    return done(2 + end.length, dropped, Swallow::string);
 }
 
 Read parseEscape(std::string_view s) {
@@ -229,6 +280,13 @@ Read parseEscape(std::string_view s) {
     }
     if (opensString(second)) {
         return parseString(s);
+    }
+    if (second == '?') {  // the keypad in VT52 application mode
+        if (s.size() < 3) {
+            return unfinished();
+        }
+        auto key = key_codes::keypad(static_cast<char>(byteAt(s, 2)));
+        return key ? done(3, std::move(*key)) : altPair(s);
     }
     if (auto key = key_codes::alt(second)) {
         return done(2, std::move(*key));
@@ -277,6 +335,13 @@ KeyGrammar::Read KeyGrammar::read(std::string_view bytes, bool nothingMore) cons
         }
     }
     Read builtIn = parseBuiltIn(bytes);
+    // The game turns on no mouse mode and asks for no reply: a key named
+    // with the bytes that begin a report or a control string is that key at
+    // once, and what follows is keys again.
+    if (addedKey != nullptr && !addedMayFollow &&
+        (builtIn.unfinished ? noKeyAhead(bytes) : builtIn.key.empty())) {
+        return done(addedLength, *addedKey);
+    }
     if (!nothingMore && (addedMayFollow || builtIn.unfinished)) {
         return unfinished();
     }
@@ -289,7 +354,13 @@ KeyGrammar::Read KeyGrammar::read(std::string_view bytes, bool nothingMore) cons
 }
 
 void KeyGrammar::addSequence(std::string sequence, std::string key) {
-    if (sequence.empty()) {
+    // The keypad's application codes stay the keypad's: vt100's terminfo
+    // names keypad 4..9 and the comma F5..F10, and a digit must stay a digit
+    // whichever mode the keypad is in.
+    const bool keypadCode = sequence.size() == 3 && byteAt(sequence, 0) == escByte &&
+                            (sequence[1] == 'O' || sequence[1] == '?') &&
+                            key_codes::keypad(sequence[2]);
+    if (sequence.empty() || keypadCode) {
         return;
     }
     // Every sequence read gives a key; an empty one would read as no key.
@@ -303,17 +374,11 @@ KeyGrammar::Extent KeyGrammar::swallowed(Swallow what, std::string_view bytes) {
     return what == Swallow::string ? findStringEnd(bytes) : findSequenceEnd(bytes);
 }
 
-bool KeyGrammar::onlyReport(std::string_view bytes) {
-    if (bytes.size() < 2 || byteAt(bytes, 0) != escByte) {
-        return false;
+KeyGrammar::Wait KeyGrammar::waitFor(std::string_view bytes) {
+    if (onlyReport(bytes)) {
+        return Wait::reply;
     }
-    if (opensString(byteAt(bytes, 1))) {
-        return true;
-    }
-    if (bytes[1] != '[' || bytes.size() < 3) {
-        return false;
-    }
-    const unsigned third = byteAt(bytes, 2);
-    const std::string_view params = bytes.substr(2);
-    return third == 'M' || (third >= '<' && third <= '?') || params == "200" || params == "201";
+    const bool sequence =
+        bytes.size() >= 2 && byteAt(bytes, 0) == escByte && (bytes[1] == '[' || bytes[1] == 'O');
+    return sequence ? Wait::sequence : Wait::key;
 }

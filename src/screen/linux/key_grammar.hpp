@@ -31,16 +31,25 @@
 // - Esc and a key together are Alt and that key, as the PC's Alt code of the
 //   key on a US keyboard (Alt+Y is code 0 and 21, Shift makes no
 //   difference). That holds for the printable characters, Enter, Tab and
-//   Backspace, and for Esc and one of "[", "O", "]", "P", "_", "^", "X" that
-//   nothing follows. Alt and a character past ASCII is one ignored key. Esc
-//   and another Esc, another control key or a stray byte is Esc and then
+//   Backspace, and for Esc and one of "[", "O", "]", "P", "_", "^", "X", "?"
+//   that nothing follows. Alt and a character past ASCII is one ignored key.
+//   Esc and another Esc, another control key or a stray byte is Esc and then
 //   that key, so a quick Esc Esc still opens and answers the quit prompt.
 // - Replies and reports no key makes give no key at all: OSC, DCS, APC, PM
-//   and SOS strings up to BEL or ST however long, mouse reports (X10, SGR,
-//   urxvt), focus in and out, paste markers (the pasted text is keys),
-//   cursor position, device attribute and mode replies, key releases.
-//   8-bit C1 controls are not read: the game never asks for them, and in
-//   UTF-8 their bytes are stray continuation bytes.
+//   and SOS strings that come whole up to BEL or ST however long, mouse
+//   reports (X10 in bytes or UTF-8, SGR, urxvt), focus in and out, paste
+//   markers (the pasted text is keys), cursor position, device attribute,
+//   status, window and mode replies, key releases. A control string that
+//   stays unfinished is Alt and its introducer, and the bytes after them
+//   keys: the game asks the terminal nothing, so it was typed. 8-bit C1
+//   controls are not read: the game never asks for them, and in UTF-8 their
+//   bytes are stray continuation bytes.
+// - The keypad's application codes (SS3, or "ESC ?" on a VT52) are the
+//   keypad's digits, signs and Enter, even where terminfo names function
+//   keys with them.
+// - An added sequence (terminfo's F-keys) that begins what would be a
+//   report or a control string is that key at once: cons25's and scoansi's
+//   F1 is an X10 mouse report's start, vt52's a DCS introducer.
 // - A complete sequence it does not know is one ignored key, code 0 and
 //   scan code 0. So is a sequence broken by a byte outside its grammar, or
 //   longer than the cap; reading resumes after it.
@@ -75,19 +84,21 @@ class KeyGrammar {
     Read read(std::string_view bytes, bool nothingMore) const;
 
     // A further sequence for a key, such as terminfo's kf1..kf10. It wins
-    // over a built-in form of the same bytes.
+    // over a built-in form of the same bytes, except over the keypad's
+    // application codes.
     void addSequence(std::string sequence, std::string key);
 
     // The part of `bytes` that still belongs to a string or sequence being
     // passed over (`what` is not nothing).
     static Extent swallowed(Swallow what, std::string_view bytes);
 
-    // Unfinished bytes that no key goes on with, only a reply: a control
-    // string, a CSI with a private marker, an X10 mouse report awaiting its
-    // three bytes, a paste marker. Esc and an introducer alone count too,
-    // though they may be Alt and a key: a reply cut right there would
-    // otherwise read as keys.
-    static bool onlyReport(std::string_view bytes);
+    // What unfinished bytes may still become, for how long they are worth
+    // waiting for: a key (a lone Esc, Esc and an introducer of a control
+    // string, a string under way, a character), a CSI or SS3 sequence, or
+    // only a reply (a CSI with a private marker, an X10 mouse report awaiting
+    // its bytes, a paste marker).
+    enum class Wait { key, sequence, reply };
+    static Wait waitFor(std::string_view bytes);
 
   private:
     std::map<std::string, std::string> added_;

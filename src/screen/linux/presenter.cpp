@@ -72,8 +72,14 @@ void Presenter::draw(const PageBytes& page) {
         writer_.clear();
         panelShown_.assign(static_cast<std::size_t>(panel_.rows),
                            std::vector<std::string>(static_cast<std::size_t>(panel_.width), " "));
+        panelInk_.assign(panelShown_.size(), -1);
         for (int row = 1; row <= layout_.rows; ++row) {
             drawRun(row, 1, gridColumns, page);
+        }
+        if (!panel_.shown && !panelLines_.empty()) {
+            if (const auto notice = coachTooNarrowNotice(layout_, lines_, columns_)) {
+                writer_.text(notice->row, notice->column, notice->text);
+            }
         }
         everything_ = false;
         noticeShown_ = false;
@@ -105,19 +111,24 @@ void Presenter::drawCoachPanel() {
         return;
     }
     panelShown_.resize(static_cast<std::size_t>(panel_.rows));
+    panelInk_.resize(panelShown_.size(), -1);
     for (std::size_t i = 0; i < panelShown_.size(); ++i) {
         const std::string_view line =
             i < panelLines_.size() ? std::string_view(panelLines_[i]) : std::string_view();
         std::vector<std::string> row = coachPanelRow(line, panel_.width, utf8_);
         std::vector<std::string>& shown = panelShown_[i];
         shown.resize(row.size());
+        // A verdict's colour, where the terminal has colours.
+        const int ink = depth_ == ColourDepth::mono ? -1 : coachPanelInk(line);
+        const bool inkChanged = ink != panelInk_[i];
+        panelInk_[i] = ink;
         // Only the stretch from the first to the last changed cell goes out.
         std::size_t first = 0;
-        while (first < row.size() && row[first] == shown[first]) {
+        while (!inkChanged && first < row.size() && row[first] == shown[first]) {
             ++first;
         }
         std::size_t end = row.size();
-        while (end > first && row[end - 1] == shown[end - 1]) {
+        while (!inkChanged && end > first && row[end - 1] == shown[end - 1]) {
             --end;
         }
         if (first == end) {
@@ -129,6 +140,7 @@ void Presenter::drawCoachPanel() {
             TerminalCell& cell = cells[c - first];
             cell.length =
                 static_cast<std::uint8_t>(row[c].copy(cell.bytes.data(), cell.bytes.size()));
+            cell.style.ink = ink;
         }
         writer_.put(panel_.top + static_cast<int>(i), panel_.left + static_cast<int>(first), cells);
         shown = std::move(row);

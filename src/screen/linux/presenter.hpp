@@ -29,7 +29,9 @@ class Presenter {
     void draw(const PageBytes& page);
 
     // The coach's lines, drawn beside the grid from the next draw on where
-    // the terminal is wide enough; only rows that changed are written.
+    // the terminal is wide enough, a verdict in its colour; only rows that
+    // changed are written. Where it is not wide enough a line outside the
+    // grid says so.
     void showCoachPanel(const std::vector<std::string>& lines);
     const PanelArea& panelArea() const { return panel_; }
 
@@ -59,5 +61,6 @@ class Presenter {
     PanelArea panel_;
     std::vector<std::string> panelLines_;
     std::vector<std::vector<std::string>> panelShown_;  // by row, as last written
+    std::vector<int> panelInk_;                         // their colours, -1 the terminal's
     bool panelDue_ = false;  // lines or terminal changed since the panel was drawn
 };

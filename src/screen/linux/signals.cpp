@@ -1,6 +1,8 @@
 #include "screen/linux/signals.hpp"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -24,8 +26,13 @@ std::atomic<bool> resumed{false};
 alignas(16) char alternateStack[64 * 1024];
 std::terminate_handler previousTerminate = nullptr;
 
-constexpr int endingSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
-constexpr int fatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal sent from outside whose default action ends the program (the
+// real-time ones as well, see install()).
+constexpr int endingSignals[] = {SIGINT,  SIGQUIT,   SIGHUP,  SIGTERM, SIGPIPE,
+                                 SIGALRM, SIGUSR1,   SIGUSR2, SIGXCPU, SIGXFSZ,
+                                 SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,  SIGSTKFLT};
+// The program's own faults.
+constexpr int fatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 void wake() {
     const int saved = errno;
@@ -35,9 +42,20 @@ void wake() {
     errno = saved;
 }
 
+// A core file holds the game's memory: it is written only where the user
+// allows cores (a soft core limit above zero), and with a limit of zero not
+// even a crash collector that ignores the limit gets one.
+void coreOnlyIfAsked() {
+    rlimit core{};
+    if (getrlimit(RLIMIT_CORE, &core) == 0 && core.rlim_cur == 0) {
+        prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    }
+}
+
 // Hands the terminal back, then lets the signal do what it would have done.
 void endBySignal(int signal) {
-    terminal_modes::leaveTerminal();
+    terminal_modes::leaveTerminalAtOnce();
+    coreOnlyIfAsked();
     struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
@@ -74,8 +92,24 @@ void handle(int signal, void (*handler)(int), int flags = 0) {
     sigaction(signal, &action, nullptr);
 }
 
+// One way out at a time: a second signal waits until the first has handed
+// the terminal back, and then no longer matters.
+void handleEnding(int signal, int flags) {
+    struct sigaction action {};
+    action.sa_handler = endBySignal;
+    sigfillset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | flags;
+    sigaction(signal, &action, nullptr);
+}
+
+bool ignoredAtStart(int signal) {
+    struct sigaction inherited {};
+    sigaction(signal, nullptr, &inherited);
+    return inherited.sa_handler == SIG_IGN;
+}
+
 void onTerminate() {
-    terminal_modes::leaveTerminal();
+    terminal_modes::leaveTerminalAtOnce();
     if (previousTerminate != nullptr) {
         previousTerminate();
     }
@@ -90,22 +124,25 @@ void install() {
             pipeFds[0] = pipeFds[1] = -1;
         }
     }
-    for (int s : endingSignals) {
-        // Started with hang-up, interrupt or quit ignored (nohup, a
-        // background job): leave them ignored.
-        struct sigaction inherited {};
-        sigaction(s, nullptr, &inherited);
-        if (s != SIGTERM && inherited.sa_handler == SIG_IGN) {
-            continue;
-        }
-        handle(s, endBySignal);
-    }
     stack_t stack{};
     stack.ss_sp = alternateStack;
     stack.ss_size = sizeof alternateStack;
     const int onStack = sigaltstack(&stack, nullptr) == 0 ? SA_ONSTACK : 0;
+    // Started with one ignored (nohup, a background job, a pipe's writer):
+    // it cannot end the game, so it stays ignored. Terminate always ends.
+    const auto ending = [onStack](int s) {
+        if (s == SIGTERM || !ignoredAtStart(s)) {
+            handleEnding(s, onStack);
+        }
+    };
+    for (int s : endingSignals) {
+        ending(s);
+    }
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
+        ending(s);
+    }
     for (int s : fatalSignals) {
-        handle(s, endBySignal, onStack);
+        handleEnding(s, onStack);
     }
     for (int s : {SIGWINCH, SIGTSTP, SIGCONT}) {
         handle(s, onNote);

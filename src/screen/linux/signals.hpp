@@ -1,10 +1,13 @@
 #pragma once
 
-// The signals the game answers. Ending signals (interrupt, quit, hang-up,
-// terminate) and fatal ones hand the terminal back at once, from the
-// handler, and then take their default course. A resize, a suspend request
-// and a continue only leave a note and wake the game's wait through a pipe;
-// the game handles them at once, since it always waits in poll().
+// The signals the game answers. Every signal whose default ends the program
+// (interrupt, quit, hang-up, terminate, the user, timer, limit and real-time
+// signals, the faults) hands the terminal back from its handler, without
+// waiting on a terminal that does not read, and then takes its default
+// course; a core file only where the core limit allows one. A resize, a
+// suspend request and a continue only leave a note and wake the game's wait
+// through a pipe; the game handles them at once, since it always waits in
+// poll().
 namespace signals {
 
 struct Pending {

@@ -18,7 +18,6 @@
 #include "screen/linux/signals.hpp"
 #include "screen/linux/terminal_modes.hpp"
 #include "screen/linux/terminfo.hpp"
-#include "screen/machine/keys.hpp"
 
 namespace {
 
@@ -48,7 +47,7 @@ terminal_modes::Sequences terminalSequences() {
 
 class TerminalDevice : public Device {
   public:
-    TerminalDevice();
+    explicit TerminalDevice(bool ascii);
     ~TerminalDevice() override;
 
     void present(const PageBytes& page) override;
@@ -75,6 +74,9 @@ class TerminalDevice : public Device {
     // Returns true when the keyboard has bytes.
     bool waitFor(bool keyboard, std::optional<Instant> deadline);
     bool readInput();
+    // Reads what the keyboard sends while the table waits for a bigger
+    // window, until something stirs.
+    void waitForKeys();
     [[noreturn]] void lost(const char* why);
 
     Presenter presenter_;
@@ -84,15 +86,10 @@ class TerminalDevice : public Device {
     bool restored_ = false;
 };
 
-TerminalDevice::TerminalDevice() : presenter_(terminfo::capabilities(), utf8Locale()) {
+TerminalDevice::TerminalDevice(bool ascii)
+    : presenter_(terminfo::capabilities(), !ascii && utf8Locale()) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
-    for (int n = 1; n <= 10; ++n) {
-        const std::string name = "kf" + std::to_string(n);
-        const std::string sequence = terminfo::text(name.c_str());
-        if (!sequence.empty()) {
-            decoder_.addSequence(sequence, keys::function(n));
-        }
-    }
+    decoder_.addFunctionKeys([](const std::string& name) { return terminfo::text(name.c_str()); });
     // Opens in the background: the table does not wait for the sound device.
     tones_ = openToneOutput(outputFd);
     terminal_modes::enterTerminal();
@@ -114,11 +111,11 @@ void TerminalDevice::present(const PageBytes& page) {
     handleSignals();
     last_ = page;
     redraw();
-    // Too small to show the table: the game stands still, keys stay in the
-    // terminal's buffer, until the window is made big enough.
+    // Too small to show the table: the game stands still until the window
+    // is made big enough. Keys are still read as they come, so that an Esc
+    // and the key after it keep their timing.
     while (!presenter_.fits()) {
-        waitFor(false, std::nullopt);
-        handleSignals();
+        waitForKeys();
     }
 }
 
@@ -129,7 +126,7 @@ std::string TerminalDevice::readKey() {
         }
         handleSignals();
         if (!presenter_.fits()) {
-            waitFor(false, std::nullopt);
+            waitForKeys();
             continue;
         }
         if (std::optional<std::string> key = decoder_.next(now())) {
@@ -250,6 +247,13 @@ bool TerminalDevice::waitFor(bool keyboard, std::optional<Instant> deadline) {
     return ready > 0 && keyboard && fds[1].revents != 0;
 }
 
+void TerminalDevice::waitForKeys() {
+    if (waitFor(!restored_, std::nullopt)) {
+        readInput();
+    }
+    handleSignals();
+}
+
 bool TerminalDevice::readInput() {
     char buffer[4096];
     const ssize_t n = read(inputFd, buffer, sizeof buffer);
@@ -270,8 +274,8 @@ void TerminalDevice::lost(const char* why) {
 
 }  // namespace
 
-std::unique_ptr<Device> openTerminalDevice() {
+std::unique_ptr<Device> openTerminalDevice(bool ascii) {
     terminfo::checkTerminal(inputFd, outputFd);
     signals::install();
-    return std::make_unique<TerminalDevice>();
+    return std::make_unique<TerminalDevice>(ascii);
 }

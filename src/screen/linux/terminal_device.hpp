@@ -21,5 +21,6 @@ class TerminalLost : public std::runtime_error {
 };
 
 // Opens the terminal for the game; hands it back when restored or destroyed.
-// Throws TerminalUnavailable.
-std::unique_ptr<Device> openTerminalDevice();
+// `ascii`: no Unicode glyphs even where the locale is UTF-8. Throws
+// TerminalUnavailable.
+std::unique_ptr<Device> openTerminalDevice(bool ascii = false);

@@ -1,40 +1,76 @@
 #include "screen/linux/terminal_modes.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <string>
 
 namespace terminal_modes {
 namespace {
 
-constexpr std::size_t maxSequence = 1024;
-
-struct Sequence {
-    std::array<char, maxSequence> bytes{};
-    std::size_t length = 0;
-};
-
 int inputFd_ = -1;
 int outputFd_ = -1;
+// The same terminal opened once more, non-blocking, for the way out from a
+// handler: a terminal that has stopped reading must not hold the game up.
+// An opening of its own, so that the shell's never turns non-blocking.
+int atOnceFd_ = -1;
 bool separateOutput_ = false;
 termios originalInput_{};
 termios originalOutput_{};
 termios gameInput_{};
 termios gameOutput_{};
-Sequence enter_;
-Sequence reassert_;
-Sequence leave_;
+// Set once before the game enters and never changed afterwards, so a
+// handler may read them.
+std::string enter_;
+std::string reassert_;
+std::string leave_;
 std::atomic<bool> inGame_{false};
 
-void store(Sequence& to, const std::string& from) {
-    to.length = std::min(from.size(), maxSequence);
-    std::memcpy(to.bytes.data(), from.data(), to.length);
+int openAtOnce(int fd) {
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    int opened = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        const char* name = ttyname(fd);
+        opened = name != nullptr ? open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+    }
+    return opened;
+}
+
+void writeSome(int fd, const std::string& bytes) noexcept {
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = write(fd, at, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// What the terminal takes now; the rest is dropped.
+void writeWithoutWaiting(const std::string& bytes) noexcept {
+    if (atOnceFd_ >= 0) {
+        writeSome(atOnceFd_, bytes);
+        return;
+    }
+    // The terminal could not be opened again (another user's, after su):
+    // the shell's own opening, non-blocking only while the handler writes,
+    // with every other signal held off meanwhile.
+    const int flags = fcntl(outputFd_, F_GETFL);
+    if (flags < 0 || fcntl(outputFd_, F_SETFL, flags | O_NONBLOCK) < 0) {
+        return;
+    }
+    writeSome(outputFd_, bytes);
+    fcntl(outputFd_, F_SETFL, flags);
 }
 
 bool sameTerminal(int a, int b) {
@@ -45,6 +81,13 @@ bool sameTerminal(int a, int b) {
 
 void setModes(int fd, const termios& modes) noexcept {
     while (tcsetattr(fd, TCSANOW, &modes) != 0 && errno == EINTR) {
+    }
+}
+
+void restoreModes() noexcept {
+    setModes(inputFd_, originalInput_);
+    if (separateOutput_) {
+        setModes(outputFd_, originalOutput_);
     }
 }
 
@@ -71,9 +114,13 @@ void capture(int inputFd, int outputFd, const Sequences& sequences) {
     separateOutput_ = !sameTerminal(inputFd, outputFd);
     tcgetattr(inputFd, &originalInput_);
     tcgetattr(outputFd, &originalOutput_);
-    store(enter_, sequences.enter);
-    store(reassert_, sequences.reassert);
-    store(leave_, sequences.leave);
+    enter_ = sequences.enter;
+    reassert_ = sequences.reassert;
+    leave_ = sequences.leave;
+    if (atOnceFd_ >= 0) {
+        close(atOnceFd_);
+    }
+    atOnceFd_ = openAtOnce(outputFd);
 
     gameInput_ = originalInput_;
     // Bytes as typed: no line editing, no echo, no CR/NL changes and no
@@ -97,8 +144,8 @@ void enterTerminal() {
     if (separateOutput_) {
         setModes(outputFd_, gameOutput_);
     }
-    const Sequence& sequence = inGame_ ? reassert_ : enter_;
-    writeAll(outputFd_, sequence.bytes.data(), sequence.length);
+    const std::string& sequence = inGame_ ? reassert_ : enter_;
+    writeAll(outputFd_, sequence.data(), sequence.size());
     inGame_ = true;
 }
 
@@ -106,11 +153,16 @@ void leaveTerminal() noexcept {
     if (!inGame_.exchange(false)) {
         return;
     }
-    writeAll(outputFd_, leave_.bytes.data(), leave_.length);
-    setModes(inputFd_, originalInput_);
-    if (separateOutput_) {
-        setModes(outputFd_, originalOutput_);
+    writeAll(outputFd_, leave_.data(), leave_.size());
+    restoreModes();
+}
+
+void leaveTerminalAtOnce() noexcept {
+    if (!inGame_.exchange(false)) {
+        return;
     }
+    writeWithoutWaiting(leave_);
+    restoreModes();
 }
 
 bool inGame() noexcept {

@@ -3,8 +3,8 @@
 #include <string>
 
 // The terminal's modes while the game runs, and the way back to how it was.
-// leaveTerminal() runs from signal handlers as well as from the program, so
-// everything it needs is worked out beforehand and kept as plain data.
+// The way back also runs from signal handlers, so everything it needs is
+// worked out beforehand and kept as it is from then on.
 namespace terminal_modes {
 
 // What the terminal is sent on the way in and out.
@@ -24,9 +24,14 @@ void capture(int inputFd, int outputFd, const Sequences& sequences);
 // perhaps reset by the shell) the modes and the reassert sequence only.
 void enterTerminal();
 
-// The leave string, then the modes as they were. Async-signal-safe, and does
-// nothing when the terminal is already handed back.
+// The leave string, then the modes as they were. Does nothing when the
+// terminal is already handed back.
 void leaveTerminal() noexcept;
+
+// The same from a signal handler, async-signal-safe and never blocking: as
+// much of the leave string as the terminal takes at once (none when it has
+// stopped reading), then the modes. The handler holds off other signals.
+void leaveTerminalAtOnce() noexcept;
 
 bool inGame() noexcept;
 

@@ -1,6 +1,7 @@
 #include "screen/linux/terminal_writer.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -19,10 +20,40 @@ int bgrOrder(int colour) {
     return ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2) | (colour & 8);
 }
 
-void keepShortest(std::string& best, std::string candidate) {
-    if (!candidate.empty() && candidate.size() < best.size()) {
+using Way = std::optional<std::string>;
+
+// A capability's string as a way to move: none where the terminal lacks it.
+Way way(std::string bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A single step taken `count` times; past a few steps a count always costs
+// less than repeating.
+Way repeated(const std::string& step, int count) {
+    if (step.empty() || count > 8) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += step;
+    }
+    return bytes;
+}
+
+void keepShortest(Way& best, Way candidate) {
+    if (candidate && (!best || candidate->size() < best->size())) {
         best = std::move(candidate);
     }
+}
+
+Way joined(const Way& first, const Way& second) {
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return *first + *second;
 }
 
 }  // namespace
@@ -49,13 +80,30 @@ TerminalWriter::TerminalWriter(terminfo::Capabilities capabilities)
 }
 
 void TerminalWriter::resize(int lines, int columns) {
-    lines_ = lines;
-    columns_ = columns;
+    lines_ = std::max(lines, 0);
+    columns_ = std::max(columns, 0);
+    shown_.assign(static_cast<std::size_t>(lines_) * static_cast<std::size_t>(columns_),
+                  TerminalCell{});
+    const auto fill = [](std::vector<std::string>& filled, const std::string& capability,
+                         int count) {
+        filled.clear();
+        for (int n = 0; n < count; ++n) {
+            filled.push_back(terminfo::format(capability, n));
+        }
+    };
+    fill(columnAddresses_, caps_.columnAddress, columns_);
+    fill(forwardBy_, caps_.cursorForward, columns_);
+    fill(backBy_, caps_.cursorBack, columns_);
+    fill(rowAddresses_, caps_.rowAddress, lines_);
+    fill(downBy_, caps_.cursorDown, lines_);
+    fill(upBy_, caps_.cursorUp, lines_);
     forget();
 }
 
 void TerminalWriter::forget() {
+    shownKnown_.assign(shown_.size(), false);
     cursorKnown_ = false;
+    wrapPending_ = false;
     penKnown_ = false;
     inkKnown_ = false;
     backgroundKnown_ = false;
@@ -68,7 +116,15 @@ void TerminalWriter::clear() {
     usePen(CellStyle{}, false);
     out_ += caps_.clear;
     cursorKnown_ = false;
-    if (caps_.clear.empty()) {
+    wrapPending_ = false;
+    if (!caps_.clear.empty()) {
+        TerminalCell blank;
+        blank.bytes[0] = ' ';
+        blank.length = 1;
+        blank.style = pen_;
+        std::fill(shown_.begin(), shown_.end(), blank);
+        shownKnown_.assign(shown_.size(), true);
+    } else {
         const std::string blanks(static_cast<std::size_t>(std::max(columns_, 0)), ' ');
         for (int row = 0; row < lines_; ++row) {
             text(row, 0, blanks);
@@ -105,9 +161,15 @@ void TerminalWriter::put(int row, int column, std::span<const TerminalCell> cell
         if (corner) {
             out_ += caps_.wrapOn;
         }
+        const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                        static_cast<std::size_t>(x);
+        shown_[at] = cell;
+        shown_[at].style = pen_;
+        shownKnown_[at] = true;
         column_ = x + 1;
         // Past the last column the cursor waits to wrap, or has wrapped.
         cursorKnown_ = column_ < columns_;
+        wrapPending_ = !cursorKnown_ && !corner && caps_.autoWrap && caps_.wrapDelayed;
     }
 }
 
@@ -141,23 +203,120 @@ void TerminalWriter::moveTo(int row, int column) {
     if (cursorKnown_ && row == row_ && column == column_) {
         return;
     }
+    std::string move;
     if (!caps_.moveInAttributes && (pen_.bold || pen_.reverse || pen_.blink || inLineSet_)) {
-        attributesOff();
-    }
-    std::string best = terminfo::format(caps_.cursorAddress, row, column);
-    if (cursorKnown_ && row == row_) {
-        if (column == column_ + 1) {
-            keepShortest(best, caps_.cursorRight);
+        // Moving needs the attributes off, printing the cells again does not.
+        Way again;
+        if (cursorKnown_ && row == row_ && column > column_) {
+            again = reprinted(row, column_, column);
         }
-        if (column > column_) {
-            keepShortest(best, terminfo::format(caps_.cursorForward, column - column_));
+        const std::size_t offThenMove =
+            caps_.attributesOff.size() + cheapestMove(row, column, false).size();
+        if (again && again->size() <= offThenMove) {
+            move = *again;
+        } else {
+            attributesOff();
+            move = cheapestMove(row, column, false);
         }
-        keepShortest(best, terminfo::format(caps_.columnAddress, column));
+    } else {
+        move = cheapestMove(row, column, true);
     }
-    out_ += best;
+    out_ += move;
     row_ = row;
     column_ = column;
     cursorKnown_ = true;
+    wrapPending_ = false;
+}
+
+// The fewest bytes from where the cursor stands to (row, column): the
+// address, or a move along the row and one along the column in either
+// order (printing cells again only works on the row it is done on).
+std::string TerminalWriter::cheapestMove(int row, int column, bool reprint) const {
+    Way best = way(terminfo::format(caps_.cursorAddress, row, column));
+    const Way down = vertical(row_, row);
+    if (cursorKnown_) {
+        keepShortest(best, joined(down, horizontal(row, column_, column, reprint)));
+        if (row != row_) {
+            keepShortest(best, joined(horizontal(row_, column_, column, reprint), down));
+        }
+    } else if (wrapPending_) {
+        // Only the moves that clear the pending wrap, and say where to.
+        const Way back = way(caps_.carriageReturn);
+        keepShortest(best, joined(joined(back, down), forward(row, 0, column, reprint)));
+        keepShortest(best, joined(joined(back, forward(row_, 0, column, reprint)), down));
+        keepShortest(best, joined(counted(columnAddresses_, column), down));
+    }
+    return best.value_or(std::string());
+}
+
+TerminalWriter::Way TerminalWriter::horizontal(int row, int from, int to, bool reprint) const {
+    if (to == from) {
+        return std::string();
+    }
+    Way best;
+    if (to > from) {
+        best = forward(row, from, to, reprint);
+    } else {
+        best = repeated(caps_.cursorLeft, from - to);
+        keepShortest(best, counted(backBy_, from - to));
+    }
+    keepShortest(best, counted(columnAddresses_, to));
+    keepShortest(best, joined(way(caps_.carriageReturn), forward(row, 0, to, reprint)));
+    return best;
+}
+
+TerminalWriter::Way TerminalWriter::forward(int row, int from, int to, bool reprint) const {
+    if (to == from) {
+        return std::string();
+    }
+    if (to < from) {
+        return std::nullopt;
+    }
+    Way best = repeated(caps_.cursorRight, to - from);
+    keepShortest(best, counted(forwardBy_, to - from));
+    if (reprint) {
+        keepShortest(best, reprinted(row, from, to));
+    }
+    return best;
+}
+
+TerminalWriter::Way TerminalWriter::vertical(int from, int to) const {
+    if (to == from) {
+        return std::string();
+    }
+    // Output processing is off, so LF keeps the column.
+    const std::string& step = to > from ? caps_.cursorDown1 : caps_.cursorUp1;
+    const std::vector<std::string>& count = to > from ? downBy_ : upBy_;
+    Way best = repeated(step, std::abs(to - from));
+    keepShortest(best, counted(count, std::abs(to - from)));
+    keepShortest(best, counted(rowAddresses_, to));
+    return best;
+}
+
+TerminalWriter::Way TerminalWriter::counted(const std::vector<std::string>& filled, int n) {
+    if (n < 0 || static_cast<std::size_t>(n) >= filled.size()) {
+        return std::nullopt;
+    }
+    return way(filled[static_cast<std::size_t>(n)]);
+}
+
+// The cells from `from` up to `to` as they are shown, where each is known
+// and in the pen now in use.
+TerminalWriter::Way TerminalWriter::reprinted(int row, int from, int to) const {
+    if (!penKnown_ || !inkKnown_ || !backgroundKnown_ || to - from > 16) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (int x = from; x < to; ++x) {
+        const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                        static_cast<std::size_t>(x);
+        const TerminalCell& cell = shown_[at];
+        if (!shownKnown_[at] || cell.style != pen_ || cell.lineSet != inLineSet_) {
+            return std::nullopt;
+        }
+        bytes.append(cell.bytes.data(), cell.length);
+    }
+    return bytes;
 }
 
 void TerminalWriter::usePen(const CellStyle& style, bool lineSet) {
@@ -253,11 +412,17 @@ void TerminalWriter::sgr(const std::string& sequence) {
 }
 
 std::string TerminalWriter::inkSequence(int colour) const {
+    if (caps_.directColour) {
+        return paletteSgr(colour, false);
+    }
     return caps_.ansiInk.empty() ? terminfo::format(caps_.ink, bgrOrder(colour))
                                  : terminfo::format(caps_.ansiInk, colour);
 }
 
 std::string TerminalWriter::backgroundSequence(int colour) const {
+    if (caps_.directColour) {
+        return paletteSgr(colour, true);
+    }
     return caps_.ansiBackground.empty() ? terminfo::format(caps_.background, bgrOrder(colour))
                                         : terminfo::format(caps_.ansiBackground, colour);
 }

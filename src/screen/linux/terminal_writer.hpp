@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/linux/colours.hpp"
 #include "screen/linux/terminfo.hpp"
@@ -23,8 +25,10 @@ struct TerminalCell {
 // remembers where it left the cursor and which colours and attributes are in
 // force, and carries them from frame to frame: a cell next to the last one
 // needs no move, a cell in the same style no attribute change, and nothing
-// is reset at the end of a frame. Moves take the shortest string on offer;
-// colour changes that come together go out as one SGR.
+// is reset at the end of a frame. A move is the cheapest the terminal has:
+// an address, steps, CR, LF, BS, or the cells in between printed again
+// from what it remembers they show. Colour changes that come together go
+// out as one SGR.
 class TerminalWriter {
   public:
     explicit TerminalWriter(terminfo::Capabilities capabilities);
@@ -53,7 +57,15 @@ class TerminalWriter {
     std::string take();
 
   private:
+    using Way = std::optional<std::string>;  // no value: no way on this terminal
+
     void moveTo(int row, int column);
+    std::string cheapestMove(int row, int column, bool reprint) const;
+    Way horizontal(int row, int from, int to, bool reprint) const;
+    Way forward(int row, int from, int to, bool reprint) const;
+    Way vertical(int from, int to) const;
+    Way reprinted(int row, int from, int to) const;
+    static Way counted(const std::vector<std::string>& filled, int n);
     void usePen(const CellStyle& style, bool lineSet);
     void attributesOff();
     void sgr(const std::string& sequence);
@@ -68,7 +80,23 @@ class TerminalWriter {
     std::string out_;
     std::size_t sgrEnd_ = std::string::npos;  // out_ ends with an SGR here
 
+    // The moves that take a number, filled in for every number the size
+    // needs: terminfo takes its time to fill in a string.
+    std::vector<std::string> columnAddresses_;
+    std::vector<std::string> rowAddresses_;
+    std::vector<std::string> forwardBy_;
+    std::vector<std::string> backBy_;
+    std::vector<std::string> downBy_;
+    std::vector<std::string> upBy_;
+
+    // What each cell shows, as written; unknown after forget().
+    std::vector<TerminalCell> shown_;
+    std::vector<bool> shownKnown_;
+
     bool cursorKnown_ = false;
+    // Past the last column on a terminal with the delayed wrap: the row is
+    // known, and a CR or a column address brings the cursor back.
+    bool wrapPending_ = false;
     int row_ = 0;
     int column_ = 0;
     bool penKnown_ = false;

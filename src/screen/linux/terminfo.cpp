@@ -11,16 +11,19 @@
 namespace terminfo {
 namespace {
 
-std::string* collecting = nullptr;
-
-int collect(int byte) {
-    collecting->push_back(static_cast<char>(byte));
-    return byte;
-}
-
 std::string terminalName() {
     const char* name = std::getenv("TERM");
-    return name != nullptr && *name != '\0' ? name : "unknown";
+    return name != nullptr ? name : "";
+}
+
+// Colours given as RGB values (xterm-direct and its kin): the RGB flag, or
+// more colours than a palette holds.
+bool directColour() {
+    const char* rgbText = tigetstr("RGB");
+    const bool rgbString =
+        rgbText != nullptr &&
+        rgbText != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+    return tigetflag("RGB") > 0 || tigetnum("RGB") > 0 || rgbString || tigetnum("colors") > 256;
 }
 
 }  // namespace
@@ -28,6 +31,10 @@ std::string terminalName() {
 void checkTerminal(int inputFd, int outputFd) {
     if (isatty(inputFd) == 0 || isatty(outputFd) == 0) {
         throw TerminalUnavailable("drawpoker: needs a terminal on standard input and output");
+    }
+    if (terminalName().empty()) {
+        throw TerminalUnavailable(
+            "drawpoker: TERM is not set; set it to the terminal's type, such as xterm-256color");
     }
     int status = 0;
     if (setupterm(nullptr, outputFd, &status) != OK) {
@@ -45,8 +52,17 @@ void checkTerminal(int inputFd, int outputFd) {
 }
 
 bool load(const std::string& type) {
+    // setupterm sets up a new entry and only hands the old one back: free
+    // it, so that reading one terminal after another keeps nothing.
+    TERMINAL* previous = cur_term;
     int status = 0;
-    return setupterm(type.c_str(), STDOUT_FILENO, &status) == OK;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) {
+        return false;
+    }
+    if (previous != nullptr && previous != cur_term) {
+        del_curterm(previous);
+    }
+    return true;
 }
 
 std::string text(const char* name) {
@@ -60,15 +76,7 @@ std::string text(const char* name) {
 }
 
 std::string output(const char* name) {
-    const std::string stored = text(name);
-    if (stored.empty()) {
-        return {};
-    }
-    std::string ready;
-    collecting = &ready;
-    tputs(stored.c_str(), 1, collect);
-    collecting = nullptr;
-    return ready;
+    return withoutPadding(text(name));
 }
 
 int number(const char* name) {
@@ -110,6 +118,14 @@ Capabilities capabilities() {
     c.cursorForward = plain("cuf");
     c.cursorRight = plain("cuf1");
     c.columnAddress = plain("hpa");
+    c.cursorBack = plain("cub");
+    c.cursorLeft = plain("cub1");
+    c.cursorDown = plain("cud");
+    c.cursorDown1 = plain("cud1");
+    c.cursorUp = plain("cuu");
+    c.cursorUp1 = plain("cuu1");
+    c.rowAddress = plain("vpa");
+    c.carriageReturn = plain("cr");
     c.clear = plain("clear");
     c.attributesOff = plain("sgr0");
     c.bold = plain("bold");
@@ -127,6 +143,7 @@ Capabilities capabilities() {
     c.wrapOff = plain("rmam");
     c.wrapOn = plain("smam");
     c.colours = number("colors");
+    c.directColour = directColour();
     c.autoWrap = flag("am");
     c.wrapDelayed = flag("xenl");
     c.moveInAttributes = flag("msgr");

@@ -6,8 +6,9 @@
 // `columns` that would clash with ordinary names elsewhere.
 namespace terminfo {
 
-// Checks that standard input and output are terminals whose type terminfo
-// knows and that can place the cursor; throws TerminalUnavailable. Writes
+// Checks that standard input and output are terminals, that TERM names
+// their type, that terminfo knows it and that it can place the cursor;
+// throws TerminalUnavailable. Writes
 // nothing. The terminal's entry stays loaded for the look-ups below.
 void checkTerminal(int inputFd, int outputFd);
 
@@ -18,7 +19,8 @@ bool load(const std::string& type);
 // A string capability of the current terminal as stored (for the keys),
 // or the empty text.
 std::string text(const char* name);
-// A string capability ready to send: its padding markers worked out.
+// A string capability ready to send, without its padding: no terminal the
+// game runs on needs the delays, and padded they can run to many kilobytes.
 std::string output(const char* name);
 // A numeric capability, or -1.
 int number(const char* name);
@@ -35,6 +37,14 @@ struct Capabilities {
     std::string cursorForward;   // cuf
     std::string cursorRight;     // cuf1
     std::string columnAddress;   // hpa
+    std::string cursorBack;      // cub
+    std::string cursorLeft;      // cub1
+    std::string cursorDown;      // cud
+    std::string cursorDown1;     // cud1
+    std::string cursorUp;        // cuu
+    std::string cursorUp1;       // cuu1
+    std::string rowAddress;      // vpa
+    std::string carriageReturn;  // cr
     std::string clear;           // clear
     std::string attributesOff;   // sgr0
     std::string bold;            // bold
@@ -52,6 +62,7 @@ struct Capabilities {
     std::string wrapOff;         // rmam
     std::string wrapOn;          // smam
     int colours = -1;
+    bool directColour = false;      // setaf/setab take RGB values (RGB, colors > 256)
     bool autoWrap = false;          // am
     bool wrapDelayed = false;       // xenl
     bool moveInAttributes = false;  // msgr

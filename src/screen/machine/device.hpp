@@ -35,6 +35,11 @@ struct ClockReading {
 // Why the game sleeps: tests count the pauses and waits of each operation.
 enum class SleepReason { pacingPause, soundHold, clockWait };
 
+// The tone marks of a coach panel's line: good news in green, bad in red.
+// Control characters, so that no text can be taken for one.
+inline constexpr char coachToneGood = '\x01';
+inline constexpr char coachToneBad = '\x02';
+
 class Device {
   public:
     virtual ~Device() = default;
@@ -66,6 +71,9 @@ class Device {
     // sent before. Sent only when they change, and always followed by a
     // present(): a device may keep them until then and show both together.
     // A device without room for a panel shows nothing; that is the default.
+    // A line may begin with a tone mark (below), which a device shows as the
+    // line's colour where it has colours and otherwise drops: the line's own
+    // words say the same.
     virtual void showCoachPanel(const std::vector<std::string>& /*lines*/) {}
 
     // Called once by closeTextScreen: give the display back as it was.

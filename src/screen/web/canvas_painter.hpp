@@ -8,9 +8,10 @@
 #include "screen/web/font_atlas.hpp"
 
 // The PC's 40-column colour text mode as pixels: each cell is the VGA's 9 x
-// 16 dots and the screen 360 x 400, RGBA bytes ready for a canvas. The page
-// shows each dot twice as wide as it is tall, as 40-column mode did, so that
-// the cells are about square; the painter has half the pixels to fill.
+// 16 dots and the screen 360 x 400, RGBA bytes ready for a canvas, one pixel
+// a dot. The page scales them by whole device pixels, wider than tall as a
+// PC monitor showed them (3 x 2 for its 4:3), so the painter fills the
+// fewest pixels and every dot stays the same size.
 inline constexpr int cellPixelWidth = 9;
 inline constexpr int cellPixelHeight = 16;
 inline constexpr int screenColumns = 40;

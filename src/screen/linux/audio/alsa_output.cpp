@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cmath>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "screen/linux/audio/sound_thread.hpp"
 #include "screen/linux/audio/square_wave.hpp"
 
 namespace {
@@ -40,12 +42,16 @@ AlsaOutput::AlsaOutput(const std::string& device) {
         pcm_ = nullptr;
         return;
     }
-    if (!setUp()) {
-        snd_pcm_close(pcm_);
-        pcm_ = nullptr;
-        return;
+    try {
+        if (setUp()) {
+            thread_ = startSoundThread([this] { run(); });
+            return;
+        }
+    } catch (const std::system_error&) {
+        // No thread for it: the device is of no use.
     }
-    thread_ = std::thread([this] { run(); });
+    snd_pcm_close(pcm_);
+    pcm_ = nullptr;
 }
 
 AlsaOutput::~AlsaOutput() {

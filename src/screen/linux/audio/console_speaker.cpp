@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "screen/linux/audio/sound_thread.hpp"
 #include "screen/machine/pc_timer.hpp"
 
 namespace {
@@ -18,7 +19,7 @@ std::chrono::nanoseconds unitsToDuration(int units) {
 }  // namespace
 
 ConsoleSpeaker::ConsoleSpeaker(Control control) : control_(std::move(control)) {
-    thread_ = std::thread([this] { run(); });
+    thread_ = startSoundThread([this] { run(); });
 }
 
 ConsoleSpeaker::~ConsoleSpeaker() {

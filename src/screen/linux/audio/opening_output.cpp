@@ -1,8 +1,11 @@
 #include "screen/linux/audio/opening_output.hpp"
 
 #include <cmath>
+#include <exception>
+#include <system_error>
 #include <utility>
 
+#include "screen/linux/audio/sound_thread.hpp"
 #include "screen/machine/pc_timer.hpp"
 
 namespace {
@@ -16,8 +19,26 @@ int unitsLeft(int units, std::chrono::steady_clock::time_point asked) {
 }  // namespace
 
 OpeningOutput::OpeningOutput(Opener open) {
-    thread_ = std::thread([this, open = std::move(open)] {
-        std::unique_ptr<ToneOutput> output = open();
+    try {
+        thread_ = startSoundThread([this, open = std::move(open)] { finishOpening(open); });
+    } catch (const std::system_error&) {
+        // No thread to open it on (a process limit, little memory): the game
+        // plays on in silence, as without a sound device.
+        output_ = silentOutput();
+    }
+}
+
+void OpeningOutput::finishOpening(const Opener& open) {
+    std::unique_ptr<ToneOutput> output;
+    try {
+        output = open();
+    } catch (const std::exception&) {
+        // The device's own thread could not start, or memory ran out.
+    }
+    if (!output) {
+        output = silentOutput();
+    }
+    {
         std::lock_guard lock(mutex_);
         if (asked_) {
             const int left = unitsLeft(asked_->units, asked_->when);
@@ -27,12 +48,14 @@ OpeningOutput::OpeningOutput(Opener open) {
             asked_.reset();
         }
         output_ = std::move(output);
-        opened_.notify_all();
-    });
+    }
+    opened_.notify_all();
 }
 
 OpeningOutput::~OpeningOutput() {
-    thread_.join();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 void OpeningOutput::start(int hz, int units) {

@@ -14,7 +14,8 @@
 // take half a second (a sound server to reach), and the game must not stand
 // still meanwhile: start() and stop() never wait for it. A tone asked for
 // before the output is open starts once it is, for what is left of its
-// length, or not at all when its time has passed.
+// length, or not at all when its time has passed. Without a thread to open
+// it on, or when opening fails, the output is silence.
 class OpeningOutput : public ToneOutput {
   public:
     using Opener = std::function<std::unique_ptr<ToneOutput>()>;
@@ -32,6 +33,8 @@ class OpeningOutput : public ToneOutput {
     void waitUntilOpen();
 
   private:
+    void finishOpening(const Opener& open);
+
     struct Asked {
         int hz;
         int units;

@@ -1,5 +1,7 @@
 #include "screen/linux/audio/tone_output.hpp"
 
+#include <system_error>
+
 #include "screen/linux/audio/alsa_output.hpp"
 #include "screen/linux/audio/console_speaker.hpp"
 #include "screen/linux/audio/opening_output.hpp"
@@ -16,16 +18,24 @@ class Silence : public ToneOutput {
 
 }  // namespace
 
+std::unique_ptr<ToneOutput> silentOutput() {
+    return std::make_unique<Silence>();
+}
+
 ChosenToneOutput chooseToneOutput(const std::string& alsaDevice, int terminalFd) {
     auto alsa = std::make_unique<AlsaOutput>(alsaDevice);
     if (alsa->isOpen()) {
         return {ToneOutputKind::alsa, std::move(alsa)};
     }
     if (ConsoleSpeaker::isConsole(terminalFd)) {
-        return {ToneOutputKind::consoleSpeaker,
-                std::make_unique<ConsoleSpeaker>(ConsoleSpeaker::consoleControl(terminalFd))};
+        try {
+            return {ToneOutputKind::consoleSpeaker,
+                    std::make_unique<ConsoleSpeaker>(ConsoleSpeaker::consoleControl(terminalFd))};
+        } catch (const std::system_error&) {
+            // Without its thread the speaker could not be silenced again.
+        }
     }
-    return {ToneOutputKind::silence, std::make_unique<Silence>()};
+    return {ToneOutputKind::silence, silentOutput()};
 }
 
 std::unique_ptr<ToneOutput> openToneOutput(int terminalFd) {

@@ -18,4 +18,8 @@ class ToneOutput {
 // console's speaker when the game runs on a virtual console, else silence.
 // `terminalFd` is the game's terminal (for the console speaker). Never
 // writes to the terminal; returns at once and opens in the background.
+// Where no thread can be started for sound, the output is silence.
 std::unique_ptr<ToneOutput> openToneOutput(int terminalFd);
+
+// An output that plays nothing: the queue keeps its timing, nothing is heard.
+std::unique_ptr<ToneOutput> silentOutput();

@@ -24,6 +24,8 @@ EM_JS(void, pagePresent, (const std::uint8_t* pixels, int x, int y, int width, i
 });
 EM_JS(void, pageSetText, (const char* text), { drawpokerPage.setText(UTF8ToString(text)); });
 EM_JS(void, pageSetPanel, (const char* text), { drawpokerPage.setPanel(UTF8ToString(text)); });
+EM_JS(void, pageSetReview, (const char* text), { drawpokerPage.setReview(UTF8ToString(text)); });
+EM_JS(void, pageAnnounce, (const char* text), { drawpokerPage.announce(UTF8ToString(text)); });
 EM_JS(void, pageAfterFrame, (), {
     Asyncify.handleSleep(function(wakeUp) { drawpokerPage.afterFrame(wakeUp); });
 });
@@ -170,6 +172,12 @@ void BrowserDevice::sendCoachPanel() {
     pageSetPanel(shownPanel_.c_str());
 }
 
+void BrowserDevice::showCoachReview(const std::string& text) {
+    if (!restored_) {
+        pageSetReview(text.c_str());
+    }
+}
+
 bool BrowserDevice::coachTicked() {
     return pageCoachTicked() != 0;
 }
@@ -182,8 +190,20 @@ void BrowserDevice::showFrame() {
     pageAfterFrame();
 }
 
+void BrowserDevice::announce(const std::vector<std::string>& sentences) {
+    if (restored_ || sentences.empty()) {
+        return;
+    }
+    std::string text;
+    for (const std::string& sentence : sentences) {
+        text += (text.empty() ? "" : "\n") + sentence;
+    }
+    pageAnnounce(text.c_str());
+}
+
 void BrowserDevice::restore() {
     // The PC went back to the mode it started in, which wiped the screen.
+    announce({"Game over. Any key starts a new game with $10.00."});
     restored_ = true;
     pageSilence();
     pageClear();

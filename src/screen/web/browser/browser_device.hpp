@@ -25,6 +25,9 @@ class BrowserDevice : public Device {
     void showCoachPanel(const std::vector<std::string>& lines) override;
     void restore() override;
 
+    // The coach's review of the session, which the page keeps behind its
+    // Review button; it goes with the panel.
+    void showCoachReview(const std::string& text);
     // Whether the page's "Coach" box is ticked.
     bool coachTicked();
     // Called before each wait for a key, and again at once when the player
@@ -34,6 +37,10 @@ class BrowserDevice : public Device {
     // Returns once the page has drawn what was presented: before work that
     // keeps the page busy for a while.
     void showFrame();
+
+    // Sentences for the page's announcements, read out by a screen reader;
+    // none sends nothing.
+    void announce(const std::vector<std::string>& sentences);
 
     // Once the game has ended: offer "Play again" and wait until the
     // player takes it. The next game presents from a black screen.

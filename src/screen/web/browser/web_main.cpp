@@ -3,12 +3,17 @@
 // offers another, which starts afresh from the help screen with a fresh
 // coach.
 #include <optional>
+#include <string>
+
+#include <cstdint>
 
 #include "coach/coach.hpp"
+#include "coach/review.hpp"
 #include "game/hand_observer.hpp"
 #include "game/main_cycle.hpp"
 #include "input/prompts.hpp"
 #include "screen/machine/text_screen.hpp"
+#include "screen/web/announcer.hpp"
 #include "screen/web/browser/browser_device.hpp"
 
 namespace {
@@ -46,7 +51,7 @@ class SwitchedCoach : public HandObserver {
             stop();
         }
         if (coach_) {
-            coach_->refresh(game_);
+            refresh();
         }
     }
 
@@ -60,16 +65,29 @@ class SwitchedCoach : public HandObserver {
         }
     }
 
+    std::string verdict() const { return coach_ ? coach_->verdict() : std::string(); }
+
   private:
     void start() {
         // The first coach builds the draw tables, which keeps the page busy
         // for a moment: the screen is shown first.
         device_.showFrame();
+        Coach::prepare();
         coach_.emplace(device_);
+        reviewed_ = -1;
         if (holding_) {
             coach_->holdPhaseBegins(game_);
         }
+        refresh();
+    }
+
+    void refresh() {
         coach_->refresh(game_);
+        // The review changes only with a hand played.
+        if (coach_->session().hands() != reviewed_) {
+            reviewed_ = coach_->session().hands();
+            device_.showCoachReview(sessionReview(coach_->session()));
+        }
     }
 
     void stop() {
@@ -80,18 +98,52 @@ class SwitchedCoach : public HandObserver {
     BrowserDevice& device_;
     const GameState& game_;
     std::optional<Coach> coach_;
-    bool holding_ = false;  // between the two notices of a hand
+    bool holding_ = false;        // between the two notices of a hand
+    std::int64_t reviewed_ = -1;  // the hands the page's review covers
+};
+
+// The cycle's notices to the coach and the announcer, which tells the
+// coach's verdict after the hand's result.
+class BesideTheMachine : public HandObserver {
+  public:
+    BesideTheMachine(SwitchedCoach& coach, Announcer& announcer)
+        : coach_(coach), announcer_(announcer) {}
+
+    void holdPhaseBegins(const GameState& game) override {
+        coach_.holdPhaseBegins(game);
+        announcer_.holdPhaseBegins(game);
+    }
+
+    void handDrawn(const GameState& game) override {
+        coach_.handDrawn(game);
+        announcer_.coachVerdict(coach_.verdict());
+        announcer_.handDrawn(game);
+    }
+
+  private:
+    SwitchedCoach& coach_;
+    Announcer& announcer_;
 };
 
 void playOneGame(BrowserDevice& device) {
     TextScreen screen(device);
     GameState game;
     SwitchedCoach coach(device, game);
-    screen.setBeforePresent([&] { coach.beforePresent(); });
-    device.atKeyWaits([&] { coach.followBox(); });
+    Announcer announcer;
+    BesideTheMachine beside(coach, announcer);
+    screen.setBeforePresent([&] {
+        coach.beforePresent();
+        announcer.presenting(game, screen.video());
+        device.announce(announcer.take());
+    });
+    device.atKeyWaits([&] {
+        coach.followBox();
+        announcer.waitingForKey(game, screen.video());
+        device.announce(announcer.take());
+    });
     try {
         startGame(game, screen);
-        runMainCycle(game, screen, &coach);
+        runMainCycle(game, screen, &beside);
     } catch (const ProgramEnded&) {
         // The game's end: over to the page's offer of another.
     }

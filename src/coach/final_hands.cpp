@@ -1,0 +1,64 @@
+#include "coach/final_hands.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "strategy/card_sets.hpp"
+#include "strategy/hold_odds.hpp"
+
+FinalHands finalHands(const std::array<Card, handSize>& cards, PlayMode mode) {
+    // The draw tables count in code order; order[i] is the hand position of
+    // the i-th card in that order.
+    std::array<int, handSize> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return codeOf(cards[a]) < codeOf(cards[b]); });
+    std::array<int, handSize> rising{};
+    for (int i = 0; i < handSize; ++i) {
+        rising[i] = codeOf(cards[order[i]]);
+    }
+    HoldCounts byRising{};
+    drawCounts(mode).holdCounts(rising, byRising);
+    FinalHands finals{};
+    for (unsigned sorted = 0; sorted < holdCount; ++sorted) {
+        unsigned keep = 0;
+        for (int i = 0; i < handSize; ++i) {
+            if ((sorted >> i) & 1U) {
+                keep |= 1U << order[i];
+            }
+        }
+        finals[keep] = byRising[sorted];
+    }
+    return finals;
+}
+
+std::vector<FinalChance> likeliestWins(const FinalHands& finals, unsigned keep, int count) {
+    const CategoryCounts& counts = finals.at(keep);
+    const std::int64_t draws = drawsFor(cardsIn(keep));
+    std::vector<FinalChance> wins;
+    for (int category = 1; category <= Scoring::maxCategory; ++category) {
+        const std::int32_t n = counts[static_cast<std::size_t>(category)];
+        if (n > 0) {
+            wins.push_back({category, Fraction(n, draws)});
+        }
+    }
+    // Category 1 is the best hand: a stable sort keeps the better first.
+    std::stable_sort(wins.begin(), wins.end(), [](const FinalChance& a, const FinalChance& b) {
+        return a.chance > b.chance;
+    });
+    if (wins.size() > static_cast<std::size_t>(count)) {
+        wins.resize(static_cast<std::size_t>(count));
+    }
+    return wins;
+}
+
+std::string shortHandName(PlayMode mode, HandCategory category) {
+    static constexpr std::array<const char*, 9> high = {"NO WIN",      "ROYAL FLUSH", "STR. FLUSH",
+                                                        "4 OF A KIND", "FULL HOUSE",  "FLUSH",
+                                                        "STRAIGHT",    "3 OF A KIND", "TWO PAIR"};
+    static constexpr std::array<const char*, 9> lowball = {
+        "NO WIN",    "6-4321 SUITED", "6-4321 MIXED", "7-4-X-X-X", "7-5-X-X-X",
+        "7-6-X-X-X", "8-4-X-X-X",     "8-5-X-X-X",    "8-6-X-X-X"};
+    const auto at = static_cast<std::size_t>(category);
+    return (mode == PlayMode::high ? high : lowball).at(at);
+}

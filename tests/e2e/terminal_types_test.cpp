@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/terminal_session.hpp"
+
+namespace {
+
+using Options = TerminalSession::Options;
+
+Options forTerminal(const std::string& type) {
+    Options options;
+    options.environment["TERM"] = type;
+    return options;
+}
+
+void reachTable(TerminalSession& session) {
+    ASSERT_TRUE(session.waitForText("drawpoker  -  video draw poker")) << session.screenText();
+    session.type("\r");
+    ASSERT_TRUE(session.waitForText("C=Change Coin")) << session.screenText();
+}
+
+std::string withoutPadding(std::string capability) {
+    for (std::size_t at; (at = capability.find("$<")) != std::string::npos;) {
+        capability.erase(at, capability.find('>', at) - at + 1);
+    }
+    return capability;
+}
+
+// A vt100 entry pads its clear with 50 ms: at 4 Mbaud, 20,000 NULs. The way
+// out goes without them and whole, down to the keypad mode's end.
+TEST(TerminalTypes, Vt100IsSentWithoutPaddingAndLeftWhole) {
+    Options options = forTerminal("vt100");
+    options.speed = B4000000;
+    TerminalSession session(options);
+    reachTable(session);
+    session.type("\x1b");
+    ASSERT_TRUE(session.waitForText("QUIT?")) << session.screenText();
+    session.type("y");
+    int status = 0;
+    ASSERT_TRUE(session.waitForExit(status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string& out = session.output();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\0'), 0);
+    const std::string leave = withoutPadding(terminfoString("vt100", "sgr0")) +
+                              withoutPadding(terminfoString("vt100", "clear")) +
+                              terminfoString("vt100", "rmkx");
+    ASSERT_GE(out.size(), leave.size());
+    EXPECT_EQ(out.substr(out.size() - leave.size()), leave);
+}
+
+// Their setaf takes an RGB value: the table's colours are the palette's own
+// sixteen all the same, bright yellow on blue.
+TEST(TerminalTypes, DirectColourTerminalsShowThePalettesColours) {
+    for (const char* type : {"xterm-direct", "kitty-direct", "konsole-direct", "tmux-direct"}) {
+        SCOPED_TRACE(type);
+        ASSERT_FALSE(terminfoString(type, "setaf").empty()) << "no terminfo entry";
+        TerminalSession session(forTerminal(type));
+        reachTable(session);
+        const auto label = session.coloursAt(1, 2);  // "QUARTERS"
+        EXPECT_EQ(label.ink, 11);
+        EXPECT_EQ(label.background, 4);
+        EXPECT_EQ(session.coloursAt(1, 19).background, 1);  // the bet, highlighted red
+    }
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(TerminalTypes, NoTermSaysSo) {
+    for (const bool set : {false, true}) {
+        SCOPED_TRACE(set ? "TERM empty" : "TERM unset");
+        Options options;
+        if (set) {
+            options.environment["TERM"] = "";
+        } else {
+            options.environment.erase("TERM");
+            options.unset = {"TERM"};
+        }
+        options.errorPath =
+            ::testing::TempDir() + "drawpoker-e2e-no-term-" + std::to_string(getpid()) + ".txt";
+        TerminalSession session(options);
+        int status = 0;
+        ASSERT_TRUE(session.waitForExit(status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        EXPECT_EQ(session.output(), "");
+        const std::string errors = readFile(options.errorPath);
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_NE(errors.find("TERM is not set"), std::string::npos) << errors;
+    }
+}
+
+}  // namespace
