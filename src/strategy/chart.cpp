@@ -139,6 +139,31 @@ std::string suitsWords(Pattern::Suits suits) {
     return "";
 }
 
+// "3 TO A 7 LOW", "KEEP 6-4-3-A, SUITED", "ONE CARD, 5 OR LOWER".
+std::string lowRule(const Pattern& p) {
+    if (p.ranks != 0) {
+        std::string kept;
+        for (int r = 8; r >= 1; --r) {
+            if ((p.ranks >> (r - 1)) & 1U) {
+                kept += (kept.empty() ? "" : "-") + lowRank(r);
+            }
+        }
+        return "KEEP " + kept + suitsWords(p.suits);
+    }
+    if (p.cards == 1) {
+        if (p.top == 0) {
+            return "ONE LOW CARD";
+        }
+        return p.top == 1 ? "AN ACE" : "ONE CARD, " + lowRank(p.top) + " OR LOWER";
+    }
+    std::string top = p.top == 0 ? "" : lowRank(p.top);
+    if (p.second != 0) {
+        top += "-" + lowRank(p.second);
+    }
+    return std::to_string(p.cards) + " TO " + (p.top == 0 ? "A " : article(p.top)) + top +
+           (top.empty() ? "" : " ") + "LOW" + suitsWords(p.suits);
+}
+
 constexpr std::array<const char*, 9> highNames{
     "NO WIN", "ROYAL FLUSH", "STRAIGHT FLUSH",  "FOUR OF A KIND", "FULL HOUSE",
     "FLUSH",  "STRAIGHT",    "THREE OF A KIND", "TWO PAIR"};
@@ -174,28 +199,8 @@ std::string patternRule(const Pattern& p, PlayMode mode) {
             return n + " TO A STRAIGHT" + waysWords(p.cards, p.ways) + highWords(p.high);
         case Shape::highCards:
             return n + (p.cards == 1 ? " HIGH CARD" : " HIGH CARDS") + suitsWords(p.suits);
-        case Shape::low: {
-            if (p.ranks != 0) {
-                std::string kept;
-                for (int r = 8; r >= 1; --r) {
-                    if ((p.ranks >> (r - 1)) & 1U) {
-                        kept += (kept.empty() ? "" : "-") + lowRank(r);
-                    }
-                }
-                return "KEEP " + kept + suitsWords(p.suits);
-            }
-            if (p.cards == 1) {
-                return p.top == 0   ? "ONE LOW CARD"
-                       : p.top == 1 ? "AN ACE"
-                                    : "ONE CARD, " + lowRank(p.top) + " OR LOWER";
-            }
-            std::string top = p.top == 0 ? "" : lowRank(p.top);
-            if (p.second != 0) {
-                top += "-" + lowRank(p.second);
-            }
-            return n + " TO " + (p.top == 0 ? "A " : article(p.top)) + top +
-                   (top.empty() ? "" : " ") + "LOW" + suitsWords(p.suits);
-        }
+        case Shape::low:
+            return lowRule(p);
         case Shape::drawFive:
             break;
     }
@@ -281,6 +286,22 @@ bool Chart::preferred(const std::array<int, handSize>& rising, unsigned a, unsig
     const auto rb = ranks(b);
     if (ra != rb) {
         return lowball_ ? ra < rb : ra > rb;
+    }
+    // The same ranks in other suits: in high poker the more cards of one
+    // suit, for the flush; in lowball the fewer, against it.
+    auto suitRun = [&](unsigned keep) {
+        std::array<int, 4> count{};
+        for (int i = 0; i < handSize; ++i) {
+            if ((keep >> i) & 1U) {
+                ++count[static_cast<std::size_t>(suitOfCode(rising[i]))];
+            }
+        }
+        return *std::max_element(count.begin(), count.end());
+    };
+    const int sa = suitRun(a);
+    const int sb = suitRun(b);
+    if (sa != sb) {
+        return lowball_ ? sa < sb : sa > sb;
     }
     return a < b;
 }

@@ -85,7 +85,8 @@ class Chart {
                                           unsigned keep) const;
     // The first line any hold of the hand fits, and the hold it keeps: of
     // several holds fitting that line, the higher cards (in lowball the
-    // lower ones), compared from the top card down.
+    // lower ones), compared from the top card down; then the more cards of
+    // one suit (in lowball the fewer).
     ChartPlay play(const std::array<Card, handSize>& hand) const;
 
     // The same for five codes in rising order (card_sets.hpp), keep masks

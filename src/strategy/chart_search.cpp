@@ -186,7 +186,6 @@ Problem buildProblem(const Chart& vocabulary, const DrawCountsUpTo<Top>& counts,
                     best = std::max(best, value[keep]);
                 }
                 part.optimal += best;
-                std::array<std::int64_t, holdCount> ordered = value;
                 unsigned bestKeep = 0;
                 for (unsigned keep = 0; keep < holdCount; ++keep) {
                     if (value[keep] == best) {
@@ -194,7 +193,6 @@ Problem buildProblem(const Chart& vocabulary, const DrawCountsUpTo<Top>& counts,
                         break;
                     }
                 }
-                (void)ordered;
                 part.bestLine.push_back(static_cast<std::uint16_t>(
                     vocabulary.lineOfCodes(deal.rising, bestKeep).value_or(vocabulary.size())));
                 vocabulary.holdsByLine(deal.rising, keeps);
@@ -303,11 +301,9 @@ class Search {
                 const Insertion other = bestInsertion();
                 const Insertion best = other.gain > own.gain ? other : own;
                 if (best.gain <= 0 && total() > before) {
-                    // The line gave nothing, or cost more than it gave.
-                    if (total() > before) {
-                        better = true;
-                        liftsLeft = 3;
-                    }
+                    // The line cost more than it gave: it stays out.
+                    better = true;
+                    liftsLeft = 3;
                     --i;
                 } else if (total() + best.gain > before) {
                     insert(best);
@@ -354,6 +350,7 @@ class Search {
                     best - currentValue_[d];
             }
         }
+        loss.reserve(byPair.size());
         for (const auto& [key, v] : byPair) {
             loss.emplace_back(v, key.first, key.second);
         }
@@ -612,6 +609,7 @@ template <int Top>
 int searchTable(const std::vector<Pattern>& vocabulary, const Scoring& scoring, bool lowball,
                 PlayMode mode, const PaysUpTo<Top>& pays) {
     std::vector<ChartLine> lines;
+    lines.reserve(vocabulary.size());
     for (const Pattern& p : vocabulary) {
         lines.push_back({p, patternRule(p, mode)});
     }

@@ -219,6 +219,44 @@ std::string readCard(std::string_view word, std::vector<Card>& cards) {
     return "";
 }
 
+// The option at arguments[i]; the answer as for readCoins.
+std::string readOption(const std::vector<std::string>& arguments, std::size_t& i,
+                       OddsCommand& command) {
+    const std::string_view word = arguments[i];
+    if (word == "--lowball") {
+        command.lowball = true;
+    } else if (word == "--json") {
+        command.json = true;
+    } else if (word == "--strategy") {
+        command.action = OddsCommand::Action::strategy;
+    } else if (word == "--coins" || word.starts_with("--coins=")) {
+        return readCoins(arguments, i, command);
+    } else if (word == "--ruin" || word.starts_with("--ruin=")) {
+        return readRuin(arguments, i, command);
+    } else {
+        return "unknown option " + quoted(word);
+    }
+    return "";
+}
+
+// What the words ask as a whole; the answer as for readCoins.
+std::string checkWhole(const std::vector<std::string>& seen, const std::vector<Card>& cards,
+                       const std::string& given) {
+    const bool strategy = std::find(seen.begin(), seen.end(), "--strategy") != seen.end();
+    const bool ruin = std::find(seen.begin(), seen.end(), "--ruin") != seen.end();
+    if (strategy && ruin) {
+        return "--strategy and --ruin are two questions; ask one at a time";
+    }
+    if ((strategy || ruin) && !cards.empty()) {
+        return std::string(strategy ? "--strategy" : "--ruin") +
+               " is about a whole table, not a hand (" + given + ")";
+    }
+    if (!cards.empty() && cards.size() != 5) {
+        return "a hand is five cards, not " + std::to_string(cards.size()) + " (" + given + ")";
+    }
+    return "";
+}
+
 }  // namespace
 
 OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
@@ -247,49 +285,28 @@ OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
     bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
-        std::string problem;
         const std::string name(word.substr(0, word.find('=')));
-        if (options && !word.empty() && word[0] == '-' && word != "--" &&
-            std::find(seen.begin(), seen.end(), name) != seen.end()) {
+        const bool option = options && !word.empty() && word[0] == '-';
+        if (option && word != "--" && std::find(seen.begin(), seen.end(), name) != seen.end()) {
             return usageError(quoted(name) + " is given twice");
         }
-        if (!options || word.empty() || word[0] != '-') {
+        std::string problem;
+        if (!option) {
             problem = readCard(word, cards);
             given += (given.empty() ? "" : " ") + safeWord(word);
         } else if (word == "--") {
             options = false;
-        } else if (word == "--lowball") {
-            command.lowball = true;
-        } else if (word == "--json") {
-            command.json = true;
-        } else if (word == "--strategy") {
-            command.action = OddsCommand::Action::strategy;
-        } else if (word == "--coins" || word.starts_with("--coins=")) {
-            problem = readCoins(arguments, i, command);
-        } else if (word == "--ruin" || word.starts_with("--ruin=")) {
-            problem = readRuin(arguments, i, command);
         } else {
-            problem = "unknown option " + quoted(word);
+            problem = readOption(arguments, i, command);
+            seen.push_back(name);
         }
         if (!problem.empty()) {
             return usageError(problem);
         }
-        if (options && word != "--") {
-            seen.push_back(name);
-        }
     }
-    const bool strategy = std::find(seen.begin(), seen.end(), "--strategy") != seen.end();
-    const bool ruin = std::find(seen.begin(), seen.end(), "--ruin") != seen.end();
-    if (strategy && ruin) {
-        return usageError("--strategy and --ruin are two questions; ask one at a time");
-    }
-    if ((strategy || ruin) && !cards.empty()) {
-        return usageError(std::string(strategy ? "--strategy" : "--ruin") +
-                          " is about a whole table, not a hand (" + given + ")");
-    }
-    if (!cards.empty() && cards.size() != 5) {
-        return usageError("a hand is five cards, not " + std::to_string(cards.size()) + " (" +
-                          given + ")");
+    const std::string problem = checkWhole(seen, cards, given);
+    if (!problem.empty()) {
+        return usageError(problem);
     }
     if (cards.size() == 5) {
         command.action = OddsCommand::Action::hand;

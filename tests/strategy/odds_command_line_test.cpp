@@ -93,7 +93,9 @@ TEST(OddsCommandLine, BadInputIsOneLineNamingTheWordAndExitTwo) {
         {{"--", "--json"}, "'--json' is not a card"},
         // Whatever a word holds, the line shows it safely and short.
         {{"\x1b]0;owned\x07"}, "'?]0;owned?'"},
-        {{"A\xff\xc3"}, "'A?" "?'"},
+        {{"A\xff\xc3"},
+         "'A?"
+         "?'"},
         {{"--\xc2\x9b"
           "2J"},
          "'--?2J'"},
