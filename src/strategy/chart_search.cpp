@@ -270,7 +270,8 @@ class Search {
         }
         while (chart_.size() > maxLines) {
             removeCheapest();
-            if (chart_.size() % 8 == 0) {
+            // Long charts only shed lines; short ones settle after each few.
+            if (chart_.size() % (chart_.size() > 2 * maxLines ? 64 : 8) == 0) {
                 improve();
             }
         }
