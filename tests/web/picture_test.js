@@ -325,6 +325,9 @@ describe("a page that cannot load says why", () => {
     for (const [name, file, answer, sentence] of failures) {
         test(name, async () => {
             const page = await openPage({ width: 1280, height: 800 });
+            // A first visit: the worker an earlier test left would answer
+            // from its cache, past the failures made here.
+            await page.setBypassServiceWorker(true);
             await page.setRequestInterception(true);
             page.on("request", (request) => {
                 if (!request.url().endsWith(`/${file}`)) {
