@@ -7,16 +7,10 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const fs = require("fs");
-const path = require("path");
-const { after, before, describe, test } = require("node:test");
-const { serve, launch } = require("./harness");
+const { describe, test } = require("node:test");
+const { siteFolder, serveAndLaunch } = require("./harness");
 
-const site = process.argv[2] || process.env.DRAWPOKER_SITE;
-if (!site || !fs.existsSync(path.join(site, "index.html"))) {
-    console.error("a11y_test: give the built site folder (build-web/site) as the argument");
-    process.exit(2);
-}
+const site = siteFolder("a11y_test");
 
 const uprightPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const ranks = ["ace", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
@@ -27,20 +21,7 @@ const rankOnScreen = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q
 let server;
 let url;
 let chromium;
-
-before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await launch();
-});
-
-after(async () => {
-    if (chromium) {
-        await chromium.close();
-    }
-    if (server) {
-        server.close();
-    }
-});
+serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
 // Every line the announcements' log gains, as a screen reader is handed it.
 function listen() {

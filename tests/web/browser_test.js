@@ -10,15 +10,11 @@
 const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
-const { after, before, describe, test } = require("node:test");
-const { serve, launch } = require("./harness");
+const { describe, test } = require("node:test");
+const { siteFolder, serveAndLaunch, stoppedClock } = require("./harness");
 const png = require("./png");
 
-const site = process.argv[2] || process.env.DRAWPOKER_SITE;
-if (!site || !fs.existsSync(path.join(site, "index.html"))) {
-    console.error("browser_test: give the built site folder (build-web/site) as the argument");
-    process.exit(2);
-}
+const site = siteFolder("browser_test");
 const goldenDir = path.join(__dirname, "golden");
 const updateGolden = process.env.UPDATE_GOLDEN === "1";
 
@@ -33,49 +29,7 @@ const touchLabels = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F10", "Esc", "En
 let server;
 let url;
 let chromium;
-
-before(async () => {
-    ({ server, url } = await serve(site));
-    try {
-        chromium = await launch();
-    } catch (error) {
-        // Never a quiet skip: without a browser these tests fail.
-        console.error(`browser_test: Chromium could not start: ${error.message}`);
-        throw error;
-    }
-});
-
-after(async () => {
-    if (chromium) {
-        await chromium.close();
-    }
-    if (server) {
-        server.close();
-    }
-});
-
-// The page's clock stands at noon until the test lets it run, so the
-// shuffle (seeded from the clock) deals the same hand every time.
-function stoppedClock() {
-    const RealDate = Date;
-    const noon = new RealDate(2024, 0, 1, 12, 0, 0, 0).getTime();
-    let startedAt = null;
-    const now = () => (startedAt === null ? noon : noon + (RealDate.now() - startedAt));
-    class TestDate extends RealDate {
-        constructor(...args) {
-            if (args.length === 0) {
-                super(now());
-            } else {
-                super(...args);
-            }
-        }
-        static now() {
-            return now();
-        }
-    }
-    window.Date = TestDate;
-    window.testClock = { run: () => { startedAt = RealDate.now(); } };
-}
+serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
 async function openGame(viewport = { width: 1280, height: 800 }) {
     const page = await chromium.browser.newPage();

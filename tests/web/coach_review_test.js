@@ -6,58 +6,15 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const fs = require("fs");
-const path = require("path");
-const { after, before, test } = require("node:test");
-const { serve, launch } = require("./harness");
+const { test } = require("node:test");
+const { siteFolder, serveAndLaunch, stoppedClock } = require("./harness");
 
-const site = process.argv[2] || process.env.DRAWPOKER_SITE;
-if (!site || !fs.existsSync(path.join(site, "index.html"))) {
-    console.error("coach_review_test: give the built site folder (build-web/site) as the argument");
-    process.exit(2);
-}
+const site = siteFolder("coach_review_test");
 
 let server;
 let url;
 let chromium;
-
-before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await launch();
-});
-
-after(async () => {
-    if (chromium) {
-        await chromium.close();
-    }
-    if (server) {
-        server.close();
-    }
-});
-
-// The clock stands still, so the shuffle deals 9h Th 3c Jd 4d; the coach
-// is on from the start.
-function stoppedClockAndCoach() {
-    const RealDate = Date;
-    const noon = new RealDate(2024, 0, 1, 12, 0, 0, 0).getTime();
-    let startedAt = null;
-    const now = () => (startedAt === null ? noon : noon + (RealDate.now() - startedAt));
-    class TestDate extends RealDate {
-        constructor(...args) {
-            if (args.length === 0) {
-                super(now());
-            } else {
-                super(...args);
-            }
-        }
-        static now() {
-            return now();
-        }
-    }
-    window.Date = TestDate;
-    window.testClock = { run: () => { startedAt = RealDate.now(); } };
-    localStorage.setItem("drawpoker.coach", "1");
-}
+serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
 async function waitForTextOf(page, selector, pattern, timeout = 15000) {
     try {
@@ -83,7 +40,10 @@ test("the verdict follows the marks before the draw; the review names the mistak
     const page = await chromium.browser.newPage();
     const problems = [];
     page.on("pageerror", (error) => problems.push(error.message));
-    await page.evaluateOnNewDocument(stoppedClockAndCoach);
+    // The clock stands still, so the shuffle deals 9h Th 3c Jd 4d; the coach
+    // is on from the start.
+    await page.evaluateOnNewDocument(stoppedClock);
+    await page.evaluateOnNewDocument(() => localStorage.setItem("drawpoker.coach", "1"));
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(url, { waitUntil: "load" });
     await waitForTextOf(page, "#coach", /SESSION +0 HANDS/);

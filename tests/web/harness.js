@@ -6,6 +6,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { execFileSync, spawn } = require("child_process");
+const { after, before } = require("node:test");
 const puppeteer = require("puppeteer-core");
 
 // The project's own server (tools/serve_site.py), as make play-web runs it,
@@ -73,4 +74,64 @@ async function launch() {
     return { browser, close };
 }
 
-module.exports = { serve, launch };
+// The built site's folder, from the command line or DRAWPOKER_SITE; a run
+// without one stops at once with how to give it.
+function siteFolder(testName, marker = "index.html") {
+    const site = process.argv[2] || process.env.DRAWPOKER_SITE;
+    if (!site || !fs.existsSync(path.join(site, marker))) {
+        console.error(`${testName}: give the built site folder (build-web/site) as the argument`);
+        process.exit(2);
+    }
+    return site;
+}
+
+// One server and one Chromium for a test file: started before its first
+// test, handed to `started`, and stopped after its last. Never a quiet skip:
+// without a browser the tests fail.
+function serveAndLaunch(site, started) {
+    const up = {};
+    before(async () => {
+        ({ server: up.server, url: up.url } = await serve(site));
+        try {
+            up.chromium = await launch();
+        } catch (error) {
+            console.error(`Chromium could not start: ${error.message}`);
+            throw error;
+        }
+        started(up);
+    });
+    after(async () => {
+        if (up.chromium) {
+            await up.chromium.close();
+        }
+        if (up.server) {
+            await up.server.close();
+        }
+    });
+}
+
+// For evaluateOnNewDocument: the page's clock stands at noon until the test
+// lets it run (window.testClock.run()), so the shuffle, seeded from the
+// clock, deals the same hand every time.
+function stoppedClock() {
+    const RealDate = Date;
+    const noon = new RealDate(2024, 0, 1, 12, 0, 0, 0).getTime();
+    let startedAt = null;
+    const now = () => (startedAt === null ? noon : noon + (RealDate.now() - startedAt));
+    class TestDate extends RealDate {
+        constructor(...args) {
+            if (args.length === 0) {
+                super(now());
+            } else {
+                super(...args);
+            }
+        }
+        static now() {
+            return now();
+        }
+    }
+    window.Date = TestDate;
+    window.testClock = { run: () => { startedAt = RealDate.now(); } };
+}
+
+module.exports = { serve, launch, siteFolder, serveAndLaunch, stoppedClock };

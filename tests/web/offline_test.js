@@ -13,15 +13,11 @@ const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
 const { execFileSync } = require("child_process");
-const { after, before, describe, test } = require("node:test");
-const { serve, launch } = require("./harness");
+const { describe, test } = require("node:test");
+const { serve, siteFolder, serveAndLaunch } = require("./harness");
 const png = require("./png");
 
-const site = process.argv[2] || process.env.DRAWPOKER_SITE;
-if (!site || !fs.existsSync(path.join(site, "site_files.js"))) {
-    console.error("offline_test: give the built site folder (build-web/site) as the argument");
-    process.exit(2);
-}
+const site = siteFolder("offline_test", "site_files.js");
 const finishSite = path.join(__dirname, "..", "..", "src", "screen", "web", "browser", "finish_site.cmake");
 const betting = /C=Change Coin B=Raise Bet F10=Help/;
 const suits = /[♥♦♣♠]/;
@@ -31,20 +27,7 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 let server;
 let url;
 let chromium;
-
-before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await launch();
-});
-
-after(async () => {
-    if (chromium) {
-        await chromium.close();
-    }
-    if (server) {
-        await server.close();
-    }
-});
+serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
 // A page in a profile of its own: its own worker and caches. Chromium
 // installs nothing from such a profile, so that check takes the browser's

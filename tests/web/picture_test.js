@@ -8,17 +8,12 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const fs = require("fs");
 const path = require("path");
-const { after, before, describe, test } = require("node:test");
-const { serve, launch } = require("./harness");
+const { describe, test } = require("node:test");
+const { siteFolder, serveAndLaunch } = require("./harness");
 const png = require("./png");
 
-const site = process.argv[2] || process.env.DRAWPOKER_SITE;
-if (!site || !fs.existsSync(path.join(site, "index.html"))) {
-    console.error("picture_test: give the built site folder (build-web/site) as the argument");
-    process.exit(2);
-}
+const site = siteFolder("picture_test");
 
 const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const betting = /C=Change Coin B=Raise Bet F10=Help/;
@@ -26,20 +21,7 @@ const betting = /C=Change Coin B=Raise Bet F10=Help/;
 let server;
 let url;
 let chromium;
-
-before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await launch();
-});
-
-after(async () => {
-    if (chromium) {
-        await chromium.close();
-    }
-    if (server) {
-        server.close();
-    }
-});
+serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
 // A fresh page with the choices remembered as given (once: a reload
 // finds what the page itself remembered).
@@ -325,6 +307,9 @@ describe("a page that cannot load says why", () => {
     for (const [name, file, answer, sentence] of failures) {
         test(name, async () => {
             const page = await openPage({ width: 1280, height: 800 });
+            // A first visit: the worker an earlier test left would answer
+            // from its cache, past the failures made here.
+            await page.setBypassServiceWorker(true);
             await page.setRequestInterception(true);
             page.on("request", (request) => {
                 if (!request.url().endsWith(`/${file}`)) {

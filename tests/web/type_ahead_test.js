@@ -6,16 +6,10 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const fs = require("fs");
-const path = require("path");
-const { after, before, test } = require("node:test");
-const { serve, launch } = require("./harness");
+const { test } = require("node:test");
+const { siteFolder, serveAndLaunch } = require("./harness");
 
-const site = process.argv[2] || process.env.DRAWPOKER_SITE;
-if (!site || !fs.existsSync(path.join(site, "index.html"))) {
-    console.error("type_ahead_test: give the built site folder (build-web/site) as the argument");
-    process.exit(2);
-}
+const site = siteFolder("type_ahead_test");
 
 // As many keys as the page keeps ahead of the game (web/waits.js).
 const typeAhead = 15;
@@ -23,20 +17,7 @@ const typeAhead = 15;
 let server;
 let url;
 let chromium;
-
-before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await launch();
-});
-
-after(async () => {
-    if (chromium) {
-        await chromium.close();
-    }
-    if (server) {
-        server.close();
-    }
-});
+serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
 function waitForText(page, pattern, timeout = 10000) {
     return page.waitForFunction(
