@@ -15,106 +15,106 @@ using U = Pattern::Suits;
 
 // 25 lines, 0.001447 % below the best play
 inline constexpr std::array<Pattern, 25> highOneToFourCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},  // ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},  // STRAIGHT FLUSH
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // FLUSH
-    {S::royal, 4, 0, 1, -1, 0, 0, U::any},  // 4 TO A ROYAL, 1 WAY
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
+    {S::royal, 4, 0, 1, -1, 0, 0, U::any},          // 4 TO A ROYAL, 1 WAY
     {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::royal, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A ROYAL, 3 WAYS
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::royal, 3, 0, 3, -1, 0, 0, U::any},          // 3 TO A ROYAL, 3 WAYS
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
     {S::straightFlush, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::royal, 3, 0, 2, -1, 0, 0, U::any},  // 3 TO A ROYAL, 2 WAYS
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, INSIDE
+    {S::royal, 3, 0, 2, -1, 0, 0, U::any},          // 3 TO A ROYAL, 2 WAYS
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
     {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
     {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
     {S::straightFlush, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 2 WAYS
     {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::straight, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT, 3 WAYS
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+    {S::straight, 3, 0, 3, -1, 0, 0, U::any},       // 3 TO A STRAIGHT, 3 WAYS
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
 // 27 lines, 0.002233 % below the best play
 inline constexpr std::array<Pattern, 27> highFiveCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},  // ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},  // STRAIGHT FLUSH
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // FULL HOUSE
-    {S::royal, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A ROYAL
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // FLUSH
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
+    {S::royal, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A ROYAL
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
     {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::royal, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A ROYAL
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::royal, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A ROYAL
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
     {S::straightFlush, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, INSIDE
-    {S::royal, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A ROYAL, 3 WAYS
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
+    {S::royal, 2, 0, 3, -1, 0, 0, U::any},          // 2 TO A ROYAL, 3 WAYS
     {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
-    {S::royal, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A ROYAL, 2 WAYS
+    {S::royal, 2, 0, 2, -1, 0, 0, U::any},          // 2 TO A ROYAL, 2 WAYS
     {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::royal, 2, 0, 1, -1, 0, 0, U::any},  // 2 TO A ROYAL, 1 WAY
+    {S::royal, 2, 0, 1, -1, 0, 0, U::any},          // 2 TO A ROYAL, 1 WAY
     {S::straightFlush, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 2 WAYS
     {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::straight, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT, 3 WAYS
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+    {S::straight, 3, 0, 3, -1, 0, 0, U::any},       // 3 TO A STRAIGHT, 3 WAYS
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
 // 40 lines, 0.034337 % below the best play
 inline constexpr std::array<Pattern, 40> lowballOneToFourCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},  // PAT 6-4-3-2-A SAME SUIT
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},  // PAT 6-4-3-2-A
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},  // PAT 6-5 OR 7-4
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT 7-5
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},          // PAT 6-4-3-2-A SAME SUIT
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},          // PAT 6-4-3-2-A
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},          // PAT 6-5 OR 7-4
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},          // PAT 7-5
     {S::low, 4, 0, 0, -1, 0, 0, U::suited, 39U},  // KEEP 6-3-2-A, SUITED
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 43U},  // KEEP 6-4-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 45U},  // KEEP 6-4-3-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 43U},     // KEEP 6-4-2-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 45U},     // KEEP 6-4-3-A
     {S::low, 4, 0, 0, -1, 0, 0, U::suited, 46U},  // KEEP 6-4-3-2, SUITED
-    {S::low, 4, 0, 0, -1, 7, 3, U::any},  // 4 TO A 7-3 LOW
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT 7-6
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 46U},  // KEEP 6-4-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 51U},  // KEEP 6-5-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 53U},  // KEEP 6-5-3-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 75U},  // KEEP 7-4-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 78U},  // KEEP 7-4-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 77U},  // KEEP 7-4-3-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 27U},  // KEEP 5-4-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 29U},  // KEEP 5-4-3-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 54U},  // KEEP 6-5-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 83U},  // KEEP 7-5-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 86U},  // KEEP 7-5-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 85U},  // KEEP 7-5-3-A
-    {S::pat, 5, 7, 0, -1, 0, 0, U::any},  // PAT 8-5
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},  // KEEP 7-6-3-2
-    {S::low, 3, 0, 0, -1, 7, 3, U::any},  // 3 TO A 7-3 LOW
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},  // 4 TO A 7-5 LOW
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},  // KEEP 7-6-5-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},  // KEEP 7-6-5-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},  // KEEP 7-6-4-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 116U},  // KEEP 7-6-5-3
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 120U},  // KEEP 7-6-5-4
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},  // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 2, U::any},  // 2 TO A 7-2 LOW
-    {S::low, 3, 0, 0, -1, 0, 0, U::any, 112U},  // KEEP 7-6-5
-    {S::low, 2, 0, 0, -1, 6, 0, U::any},  // 2 TO A 6 LOW
-    {S::low, 2, 0, 0, -1, 0, 0, U::any, 68U},  // KEEP 7-3
-    {S::low, 2, 0, 0, -1, 0, 0, U::any, 72U},  // KEEP 7-4
-    {S::low, 2, 0, 0, -1, 0, 0, U::any, 80U},  // KEEP 7-5
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},  // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+    {S::low, 4, 0, 0, -1, 7, 3, U::any},          // 4 TO A 7-3 LOW
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},          // PAT 7-6
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 46U},     // KEEP 6-4-3-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 51U},     // KEEP 6-5-2-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 53U},     // KEEP 6-5-3-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 75U},     // KEEP 7-4-2-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 78U},     // KEEP 7-4-3-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 77U},     // KEEP 7-4-3-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 27U},     // KEEP 5-4-2-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 29U},     // KEEP 5-4-3-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 54U},     // KEEP 6-5-3-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 83U},     // KEEP 7-5-2-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 86U},     // KEEP 7-5-3-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 85U},     // KEEP 7-5-3-A
+    {S::pat, 5, 7, 0, -1, 0, 0, U::any},          // PAT 8-5
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},    // KEEP 7-6-3-2
+    {S::low, 3, 0, 0, -1, 7, 3, U::any},          // 3 TO A 7-3 LOW
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},          // 4 TO A 7-5 LOW
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},    // KEEP 7-6-5-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},    // KEEP 7-6-5-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},    // KEEP 7-6-4-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 116U},    // KEEP 7-6-5-3
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 120U},    // KEEP 7-6-5-4
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},          // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 2, U::any},          // 2 TO A 7-2 LOW
+    {S::low, 3, 0, 0, -1, 0, 0, U::any, 112U},    // KEEP 7-6-5
+    {S::low, 2, 0, 0, -1, 6, 0, U::any},          // 2 TO A 6 LOW
+    {S::low, 2, 0, 0, -1, 0, 0, U::any, 68U},     // KEEP 7-3
+    {S::low, 2, 0, 0, -1, 0, 0, U::any, 72U},     // KEEP 7-4
+    {S::low, 2, 0, 0, -1, 0, 0, U::any, 80U},     // KEEP 7-5
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},          // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},     // DRAW FIVE
 }};
 
 inline constexpr auto lowballFiveCoins = lowballOneToFourCoins;
