@@ -139,8 +139,19 @@ std::string suitsWords(Pattern::Suits suits) {
     return "";
 }
 
+// A low that may draw to a straight pays nothing on that card.
+std::string straightsWords(int straights) {
+    if (straights < 0) {
+        return "";
+    }
+    if (straights == 0) {
+        return ", NO STRAIGHT";
+    }
+    return ", " + std::to_string(straights) + (straights == 1 ? " STRAIGHT" : " STRAIGHTS");
+}
+
 // "3 TO A 7 LOW", "KEEP 6-4-3-A, SUITED", "ONE CARD, 5 OR LOWER".
-std::string lowRule(const Pattern& p) {
+std::string lowRuleWithout(const Pattern& p) {
     if (p.ranks != 0) {
         std::string kept;
         for (int r = 8; r >= 1; --r) {
@@ -162,6 +173,10 @@ std::string lowRule(const Pattern& p) {
     }
     return std::to_string(p.cards) + " TO " + (p.top == 0 ? "A " : article(p.top)) + top +
            (top.empty() ? "" : " ") + "LOW" + suitsWords(p.suits);
+}
+
+std::string lowRule(const Pattern& p) {
+    return lowRuleWithout(p) + straightsWords(p.straights);
 }
 
 constexpr std::array<const char*, 9> highNames{
@@ -255,7 +270,8 @@ bool Chart::fitsKept(const Pattern& p, const Kept& k,
         case Shape::low:
             return different && (k.ranks >> (highestLowRank + 1)) == 0 &&
                    (p.top == 0 || k.top <= p.top) && (p.second == 0 || k.second <= p.second) &&
-                   (p.ranks == 0 || k.ranks == p.ranks) && suitsFit(p.suits, k);
+                   (p.ranks == 0 || k.ranks == p.ranks) && suitsFit(p.suits, k) &&
+                   (p.straights < 0 || straightWays[k.ranks] == p.straights);
         case Shape::drawFive:
             return true;
     }

@@ -53,6 +53,7 @@ struct Pattern {
     int second = 0;             // low: the second card's rank at most
     Suits suits = Suits::any;   // low and high cards: suited or not
     unsigned ranks = 0;         // low: exactly these ranks, bit r - 1 for rank r; 0 any
+    int straights = -1;         // low: how many straights the cards still fit; -1 any
 };
 
 // A chart line: its pattern and the words a player reads.

@@ -73,48 +73,40 @@ inline constexpr std::array<Pattern, 27> highFiveCoins{{
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
-// 40 lines, 0.034337 % below the best play
-inline constexpr std::array<Pattern, 40> lowballOneToFourCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},          // PAT 6-4-3-2-A SAME SUIT
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},          // PAT 6-4-3-2-A
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},          // PAT 6-5 OR 7-4
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},          // PAT 7-5
-    {S::low, 4, 0, 0, -1, 0, 0, U::suited, 39U},  // KEEP 6-3-2-A, SUITED
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 43U},     // KEEP 6-4-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 45U},     // KEEP 6-4-3-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::suited, 46U},  // KEEP 6-4-3-2, SUITED
-    {S::low, 4, 0, 0, -1, 7, 3, U::any},          // 4 TO A 7-3 LOW
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},          // PAT 7-6
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 46U},     // KEEP 6-4-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 51U},     // KEEP 6-5-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 53U},     // KEEP 6-5-3-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 75U},     // KEEP 7-4-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 78U},     // KEEP 7-4-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 77U},     // KEEP 7-4-3-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 27U},     // KEEP 5-4-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 29U},     // KEEP 5-4-3-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 54U},     // KEEP 6-5-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 83U},     // KEEP 7-5-2-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 86U},     // KEEP 7-5-3-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 85U},     // KEEP 7-5-3-A
-    {S::pat, 5, 7, 0, -1, 0, 0, U::any},          // PAT 8-5
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},    // KEEP 7-6-3-2
-    {S::low, 3, 0, 0, -1, 7, 3, U::any},          // 3 TO A 7-3 LOW
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},          // 4 TO A 7-5 LOW
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},    // KEEP 7-6-5-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},    // KEEP 7-6-5-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},    // KEEP 7-6-4-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 116U},    // KEEP 7-6-5-3
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 120U},    // KEEP 7-6-5-4
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},          // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 2, U::any},          // 2 TO A 7-2 LOW
-    {S::low, 3, 0, 0, -1, 0, 0, U::any, 112U},    // KEEP 7-6-5
-    {S::low, 2, 0, 0, -1, 6, 0, U::any},          // 2 TO A 6 LOW
-    {S::low, 2, 0, 0, -1, 0, 0, U::any, 68U},     // KEEP 7-3
-    {S::low, 2, 0, 0, -1, 0, 0, U::any, 72U},     // KEEP 7-4
-    {S::low, 2, 0, 0, -1, 0, 0, U::any, 80U},     // KEEP 7-5
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},          // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},     // DRAW FIVE
+// 32 lines, 0.009360 % below the best play
+inline constexpr std::array<Pattern, 32> lowballOneToFourCoins{{
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT 6-4-3-2-A SAME SUIT
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4-3-2-A
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 6-5 OR 7-4
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5
+    {S::low, 4, 0, 0, -1, 6, 4, U::suited, 0U, 0},  // 4 TO A 6-4 LOW, SUITED, NO STRAIGHT
+    {S::low, 4, 0, 0, -1, 4, 0, U::suited},         // 4 TO A 4 LOW, SUITED
+    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},     // 4 TO A 6-4 LOW, NO STRAIGHT
+    {S::low, 4, 0, 0, -1, 0, 0, U::suited, 46U},    // KEEP 6-4-3-2, SUITED
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6
+    {S::low, 4, 0, 0, -1, 7, 4, U::any, 0U, 0},     // 4 TO A 7-4 LOW, NO STRAIGHT
+    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},     // 4 TO A 6 LOW, 1 STRAIGHT
+    {S::pat, 5, 7, 0, -1, 0, 0, U::any},            // PAT 8-5
+    {S::low, 3, 0, 0, -1, 0, 0, U::suited, 42U},    // KEEP 6-4-2, SUITED
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},      // KEEP 7-6-4-2
+    {S::low, 3, 0, 0, -1, 0, 0, U::suited, 38U},    // KEEP 6-3-2, SUITED
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},      // KEEP 7-6-3-2
+    {S::low, 3, 0, 0, -1, 4, 0, U::suited, 0U, 2},  // 3 TO A 4 LOW, SUITED, 2 STRAIGHTS
+    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},     // 3 TO A 4 LOW, 2 STRAIGHTS
+    {S::low, 4, 0, 0, -1, 7, 5, U::unsuited},       // 4 TO A 7-5 LOW, UNSUITED
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 6, 4, U::suited, 0U, 0},  // 3 TO A 6-4 LOW, SUITED, NO STRAIGHT
+    {S::low, 3, 0, 0, -1, 4, 0, U::suited},         // 3 TO A 4 LOW, SUITED
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},      // KEEP 7-6-5-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},      // KEEP 7-6-5-2
+    {S::low, 3, 0, 0, -1, 0, 0, U::suited, 44U},    // KEEP 6-4-3, SUITED
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 120U},      // KEEP 7-6-5-4
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 116U},      // KEEP 7-6-5-3
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 0, 0, U::any, 112U},      // KEEP 7-6-5
+    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
 inline constexpr auto lowballFiveCoins = lowballOneToFourCoins;

@@ -114,11 +114,17 @@ std::vector<Pattern> lowballVocabulary() {
                 if ((n == 1 && second != 0) || (second != 0 && second < n - 1)) {
                     continue;
                 }
-                for (U u : {U::any, U::suited}) {
+                for (U u : {U::any, U::suited, U::unsuited}) {
                     if (n == 1 && u != U::any) {
                         continue;
                     }
                     v.push_back({S::low, n, 0, 0, -1, top, second, u});
+                    // Three or four cards may still fit straights, which pay nothing.
+                    for (int straights = 0; n >= 3 && straights <= 5 - n; ++straights) {
+                        Pattern p{S::low, n, 0, 0, -1, top, second, u};
+                        p.straights = straights;
+                        v.push_back(p);
+                    }
                 }
             }
         }
@@ -255,6 +261,32 @@ class Search {
     // The whole vocabulary in the order its pairs prefer, then each line
     // moved where it gains while any does, then the lines whose loss costs
     // least taken out until the chart is short enough.
+    // Lines added one at a time where the most is gained, settling the
+    // order after each: for a vocabulary so rich that the whole of it ordered
+    // is too slow to shorten.
+    void grow() {
+        chart_ = {drawFive_};
+        renumber();
+        for (std::size_t d = 0; d < deals_; ++d) {
+            refresh(d);
+        }
+        while (chart_.size() < maxLines) {
+            const Insertion best = bestInsertion();
+            if (best.gain <= 0) {
+                break;
+            }
+            insert(best);
+            if (chart_.size() % 4 == 0) {
+                improve();
+            }
+        }
+        improve();
+        while (chart_.size() > 1 && removeCheapest(true)) {
+        }
+        readingOrder();
+        report("final");
+    }
+
     void run() {
         chart_ = meanValueOrder();
         renumber();
@@ -603,12 +635,13 @@ std::string spelt(const Pattern& p) {
            std::to_string(p.cards) + ", " + std::to_string(p.category) + ", " +
            std::to_string(p.ways) + ", " + std::to_string(p.high) + ", " + std::to_string(p.top) +
            ", " + std::to_string(p.second) + ", " + suits[static_cast<int>(p.suits)] +
-           (p.ranks != 0 ? ", " + std::to_string(p.ranks) + "U" : "") + "}";
+           (p.ranks != 0 || p.straights >= 0 ? ", " + std::to_string(p.ranks) + "U" : "") +
+           (p.straights >= 0 ? ", " + std::to_string(p.straights) : "") + "}";
 }
 
 template <int Top>
 int searchTable(const std::vector<Pattern>& vocabulary, const Scoring& scoring, bool lowball,
-                PlayMode mode, const PaysUpTo<Top>& pays) {
+                PlayMode mode, const PaysUpTo<Top>& pays, bool grow = false) {
     std::vector<ChartLine> lines;
     lines.reserve(vocabulary.size());
     for (const Pattern& p : vocabulary) {
@@ -621,7 +654,11 @@ int searchTable(const std::vector<Pattern>& vocabulary, const Scoring& scoring, 
                  problem.entryPattern.size());
     Search search(problem, vocabulary.size() - 1);
     search.vocabulary_ = &all;
-    search.run();
+    if (grow) {
+        search.grow();
+    } else {
+        search.run();
+    }
     search.confusions(all);
     const double gap = static_cast<double>(problem.optimal - search.total()) /
                        static_cast<double>(problem.scale) * 100;
@@ -647,7 +684,7 @@ int main(int argc, char** argv) {
         const bool high = mode == PlayMode::high;
         return searchTable<Scoring::maxCategory>(high ? highVocabulary(false) : lowballVocabulary(),
                                                  high ? highScoring() : lowballScoring(), !high,
-                                                 mode, paysFor(mode, coins));
+                                                 mode, paysFor(mode, coins), !high);
     }
     std::fputs("usage: chart_search high 1|5, lowball 1, jacks\n", stderr);
     return 2;

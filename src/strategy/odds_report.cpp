@@ -104,11 +104,14 @@ std::string tablesText(const std::vector<Table>& tables) {
         for (int c = 1; c <= payingRows + 1; ++c) {
             const int category = c <= payingRows ? c : 0;  // no win last
             const auto i = static_cast<std::size_t>(category);
-            text += "  " + padRight(categoryName(t.mode, category), 18) +
-                    padLeft(std::to_string(odds.pays[i]), 5) +
-                    padLeft(odds.probability[i].percent(textPlaces), 13) + " %" +
-                    padLeft(odds.share[i].percent(textPlaces), 15) + " %" +
-                    padLeft(oncePer(odds.probability[i]).decimal(1), 14) + " hands\n";
+            text +=
+                "  " + padRight(categoryName(t.mode, category), 18) +
+                padLeft(std::to_string(odds.pays[i]), 5) +
+                padLeft(odds.probability[i].percent(textPlaces), 13) + " %" +
+                padLeft(odds.share[i].percent(textPlaces), 15) + " %" +
+                // A losing hand comes nearly every hand: no gap to wait.
+                (category == 0 ? "\n"
+                               : padLeft(oncePer(odds.probability[i]).decimal(1), 14) + " hands\n");
         }
     }
     return text;
@@ -163,7 +166,9 @@ std::string tablesJson(const std::vector<Table>& tables) {
                                .number("pay", odds.pays[i])
                                .text("probability", odds.probability[i].text())
                                .text("share", odds.share[i].text())
-                               .text("oncePer", oncePer(odds.probability[i]).text())
+                               .json("oncePer", category == 0
+                                                    ? "null"
+                                                    : quoted(oncePer(odds.probability[i]).text()))
                                .str());
         }
         items.push_back(JsonObject()

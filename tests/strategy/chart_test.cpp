@@ -75,9 +75,7 @@ TEST(Chart, GameChartsAreShortCloseToTheBestPlayAndReturnWhatTheirDealsPay) {
             EXPECT_LE(chart.size(), 40u);
             EXPECT_EQ(odds.optimalReturn, tableOdds(mode, coins).optimalReturn);
             EXPECT_LE(odds.chartReturn, odds.optimalReturn);
-            // The lowball chart's forty lines come within four ten-thousandths.
-            EXPECT_LT(odds.optimalReturn - odds.chartReturn,
-                      mode == PlayMode::high ? tolerance : tolerance.scaled(4));
+            EXPECT_LT(odds.optimalReturn - odds.chartReturn, tolerance);
             Fraction played;
             for (const ChartOdds::Line& line : odds.lines) {
                 played += line.played;
@@ -163,6 +161,9 @@ TEST(Chart, AHoldIsNamedByTheFirstLineItFits) {
         {PlayMode::high, "2H 7C 9H KD 5S", 0b00000, "DRAW FIVE"},
         {PlayMode::high, "5H 6H 7S 8H 9H", 0b11111, "STRAIGHT"},
         {PlayMode::lowball, "7H 4D 3C 2S KH", 0b00000, "DRAW FIVE"},
+        // A five would make 6-4-3-2 a straight, which pays nothing in lowball.
+        {PlayMode::lowball, "6H 4D 2C AS KH", 0b01111, "4 TO A 6-4 LOW, NO STRAIGHT"},
+        {PlayMode::lowball, "6H 4D 3C 2S KH", 0b01111, "4 TO A 6 LOW, 1 STRAIGHT"},
     };
     for (const auto& c : cases) {
         const Chart& chart = strategyChart(c.mode, 1);

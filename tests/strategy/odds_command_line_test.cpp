@@ -184,11 +184,19 @@ TEST(OddsReport, TablesGiveTheVarianceAndHowOftenEachHandComes) {
         << text;
     EXPECT_NE(text.find("standard deviation 3.8989"), std::string::npos) << text;
     EXPECT_NE(text.find("62365.6 hands"), std::string::npos) << text;  // a royal flush
+    // A losing hand comes nearly every hand: its row gives no "once per".
+    const std::size_t noWin = text.find("  NO WIN");
+    ASSERT_NE(noWin, std::string::npos) << text;
+    EXPECT_EQ(text.substr(noWin, text.find('\n', noWin) - noWin).find("hands"), std::string::npos)
+        << text;
     const std::string json = runOddsCommand({"--json", "--lowball", "--coins", "5"}).out;
     EXPECT_NE(json.find("\"variance\":\"65002699238361815163244469/689815414673321839402500\""),
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"oncePer\":\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"name\":\"NO WIN\",\"category\":0,\"pay\":0,"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"oncePer\":null}"), std::string::npos) << json;
 }
 
 TEST(OddsReport, RuinNamesTheBankrollAndBothChances) {
