@@ -9,6 +9,8 @@
 // chart then plays each deal by its first line. Lines are inserted where
 // they gain the most, one at a time, then each line in turn is taken out and
 // the best line (itself or another) put in its best place, while that gains.
+// Lowball's vocabulary is too rich to order whole: its chart is grown from
+// DRAW FIVE, the line that gains most put in each time, settling as it goes.
 
 #include <algorithm>
 #include <bit>
