@@ -335,7 +335,9 @@ class Search {
                 const Insertion own = bestPlace(line);
                 const Insertion other = bestInsertion();
                 const Insertion best = other.gain > own.gain ? other : own;
-                if (best.gain <= 0 && total() > before) {
+                // The branches that leave a line out read alike, but the
+                // cascade may only be tried once a better place is ruled out.
+                if (best.gain <= 0 && total() > before) {  // NOLINT(bugprone-branch-clone)
                     // The line cost more than it gave: it stays out.
                     better = true;
                     liftsLeft = 3;
