@@ -40,7 +40,9 @@ test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory web-test
 ifeq ($(CI),true)
-	cmake -S . -B $(BUILD)-sanitize -DDRAWPOKER_SANITIZE=ON -DDRAWPOKER_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	@# -O1, as the sanitizers advise: at -O0 the odds' every-deal tests take minutes.
+	cmake -S . -B $(BUILD)-sanitize -DDRAWPOKER_SANITIZE=ON -DDRAWPOKER_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+	    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	SOAK_HANDS=$(SANITIZE_SOAK_HANDS) ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 endif
