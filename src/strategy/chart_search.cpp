@@ -29,6 +29,7 @@
 #include "strategy/draw_counts.hpp"
 #include "strategy/hold_odds.hpp"
 #include "strategy/hold_order.hpp"
+#include "strategy/jacks_or_better.hpp"
 #include "strategy/pays.hpp"
 #include "strategy/table_odds.hpp"
 
@@ -38,22 +39,6 @@ using S = Pattern::Shape;
 using U = Pattern::Suits;
 
 constexpr std::size_t maxLines = 40;
-constexpr int jacksTop = Scoring::maxCategory + 1;
-
-HandCategory jacksOrBetter(const GameState& game) {
-    const HandCategory high = classifyHighHand(game);
-    if (high != 0 || !game.handFlags.pair) {
-        return high;
-    }
-    const auto& r = game.handRanks;
-    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
-        if (r[i] == r[i + 1] && (r[i] >= 11 || r[i] == 1)) {
-            return jacksTop;
-        }
-    }
-    return 0;
-}
-
 std::vector<Pattern> highVocabulary(bool jacks) {
     std::vector<Pattern> v;
     for (int c = 1; c <= 6; ++c) {
@@ -679,8 +664,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "jacks") {
         static const Scoring scoring(jacksOrBetter);
-        const PaysUpTo<jacksTop> pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1};
-        return searchTable<jacksTop>(highVocabulary(true), scoring, false, PlayMode::high, pays);
+        return searchTable<jacksOrBetterTop>(highVocabulary(true), scoring, false, PlayMode::high,
+                                             jacksOrBetterPays);
     }
     if (args.size() == 2 && (args[0] == "high" || args[0] == "lowball")) {
         const PlayMode mode = args[0] == "high" ? PlayMode::high : PlayMode::lowball;

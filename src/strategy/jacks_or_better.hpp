@@ -6,7 +6,8 @@
 #include "strategy/pays.hpp"
 #include "strategy/scoring.hpp"
 
-// Jacks or Better 9/6, the best-known casino table, as a check on the method:
+// Jacks or Better 9/6, the best-known casino table, as a check on the method
+// (for the tests and the chart search; the game never links it):
 // the game's categories plus a ninth, a pair of jacks, queens, kings or aces,
 // counted in types sized for it.
 inline constexpr int jacksOrBetterTop = Scoring::maxCategory + 1;
