@@ -32,6 +32,8 @@
         }
         line.textContent = text;
         line.hidden = false;
+        // The game will not come now: no "Loading" over the screen.
+        document.getElementById("loading").hidden = true;
     }
 
     function started() {

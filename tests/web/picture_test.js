@@ -324,6 +324,8 @@ describe("a page that cannot load says why", () => {
             const text = await problemLine(page);
             assert.match(text, sentence);
             assert.doesNotMatch(text, /ASSERTIONS|Aborted|undefined/);
+            assert.equal(await page.$eval("#loading", (line) => getComputedStyle(line).display), "none",
+                         "the loading line stayed up beside the problem");
             await page.close();
         });
     }
@@ -332,6 +334,7 @@ describe("a page that cannot load says why", () => {
         const page = await openPage({ width: 1280, height: 800 });
         await page.goto(`file://${path.resolve(site, "index.html")}`, { waitUntil: "load" });
         assert.match(await problemLine(page), /has to come from a web server.*make play-web/);
+        assert.equal(await page.$eval("#loading", (line) => getComputedStyle(line).display), "none");
         await page.close();
     });
 });
