@@ -7,6 +7,7 @@ import { keyArrived, typeAhead } from "./waits.js";
 
 const canvas = document.getElementById("screen");
 const controls = document.getElementById("controls");
+const touchKeys = document.getElementById("touch-keys");
 
 let wasmReady = false;
 // Keys pressed before the game has loaded, for it once it has.
@@ -39,10 +40,11 @@ function isControlsKey(event) {
 }
 
 // A key for the game sends the keys back to its screen, where a keyboard
-// player expects them after a Tab to the page's controls: the next Enter
-// or Space is the game's too, not Mute's or a box's.
+// player expects them after a Tab to the page's controls or touch keys:
+// the next Enter or Space is the game's too, not Mute's, a box's or a
+// touch key's.
 function backToScreen(event) {
-    if (controls.contains(event.target)) {
+    if (controls.contains(event.target) || touchKeys.contains(event.target)) {
         canvas.focus();
     }
 }

@@ -266,30 +266,42 @@ describe("the page's tones and keys", () => {
         await page.close();
     });
 
-    test("Tab to Mute, then the game's keys: B raises the bet, Enter and Space reach the game", async () => {
-        const page = await openGame({ width: 1280, height: 800 });
-        const focused = () => page.evaluate(() => document.activeElement.id);
-        const muted = () => page.$eval("#mute", (button) => button.getAttribute("aria-pressed"));
-        await page.keyboard.press("Enter");
-        await waitForScreen(page, betting);
-        await page.keyboard.press("Tab");
-        assert.equal(await focused(), "mute");
-        await page.keyboard.press("b");
-        await waitForScreen(page, /\$9\.50/);
-        assert.equal(await focused(), "screen", "a game key left the keys with Mute");
-        await page.keyboard.press("Enter");
-        await waitForScreen(page, /HOLD +HOLD +HOLD +HOLD +HOLD/);
-        assert.equal(await muted(), "false", "Enter pressed Mute");
+    // Mute on a desk; a touch key where a narrow window shows them, whose
+    // Enter would send its own key (F1 turns the table red).
+    const tabStops = [
+        ["Mute", { width: 1280, height: 800 }, "mute"],
+        ["a touch key", { width: 700, height: 900 }, "F1"],
+    ];
+    for (const [name, viewport, stop] of tabStops) {
+        test(`Tab to ${name}, then the game's keys: B raises the bet, Enter and Space reach the game`, async () => {
+            const page = await openGame(viewport);
+            const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.key);
+            const tabTo = async () => {
+                for (let tabs = 0; tabs < 8 && await focused() !== stop; tabs++) {
+                    await page.keyboard.press("Tab");
+                }
+                assert.equal(await focused(), stop);
+            };
+            const muted = () => page.$eval("#mute", (button) => button.getAttribute("aria-pressed"));
+            await page.keyboard.press("Enter");
+            await waitForScreen(page, betting);
+            await tabTo();
+            await page.keyboard.press("b");
+            await waitForScreen(page, /\$9\.50/);
+            assert.equal(await focused(), "screen", `a game key left the keys with ${name}`);
+            await page.keyboard.press("Enter");
+            await waitForScreen(page, /HOLD +HOLD +HOLD +HOLD +HOLD/);
+            assert.equal(await muted(), "false", "Enter pressed Mute");
 
-        await page.keyboard.press("Tab");
-        assert.equal(await focused(), "mute");
-        await page.keyboard.press("1");
-        await waitForScreen(page, /DROP/);
-        await page.keyboard.press("Space");
-        assert.equal(await muted(), "false", "Space pressed Mute");
-        assert.deepEqual(page.problems, []);
-        await page.close();
-    });
+            await tabTo();
+            await page.keyboard.press("1");
+            await waitForScreen(page, /DROP/);
+            await page.keyboard.press("Space");
+            assert.equal(await muted(), "false", "Space pressed Mute");
+            assert.deepEqual(page.problems, []);
+            await page.close();
+        });
+    }
 });
 
 describe("a page that cannot load says why", () => {
