@@ -14,6 +14,7 @@
 #include "input/prompts.hpp"
 #include "screen/linux/coach_panel_layout.hpp"
 #include "screen/linux/command_line.hpp"
+#include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_device.hpp"
 #include "screen/machine/text_screen.hpp"
 
@@ -31,7 +32,7 @@ int play(const CommandLine& command, std::string& review) {
     // The coach's tables are built beside the help screen, not before it.
     std::optional<std::jthread> preparing;
     if (coached) {
-        preparing.emplace(Coach::prepare);
+        preparing.emplace(startQuietThread<std::jthread>(Coach::prepare));
     }
     try {
         auto device = openTerminalDevice(command.ascii);
