@@ -194,10 +194,12 @@ TEST(CoachInTerminal, NarrowTerminalHidesThePanelUntilWidened) {
     EXPECT_EQ(columns(session, 0, gridLeft, gridLeft + 1), "┌");
 
     session.resize(24, 79);
-    ASSERT_TRUE(session.waitUntil([&] {
-        return session.screenText().find("SESSION") == std::string::npos;
+    // The panel may be gone a moment before the grid is drawn again.
+    EXPECT_TRUE(session.waitUntil([&] {
+        const std::string shown = session.screenText();
+        return shown.find("SESSION") == std::string::npos &&
+               shown.find("C=Change Coin") != std::string::npos;
     })) << session.screenText();
-    EXPECT_NE(session.screenText().find("C=Change Coin"), std::string::npos);
     // No row beside the grid to say so in; with one, it is said there.
     EXPECT_EQ(session.screenText().find("The coach needs"), std::string::npos);
     session.resize(26, 79);
