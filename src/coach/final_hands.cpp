@@ -1,35 +1,12 @@
 #include "coach/final_hands.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 #include "strategy/card_sets.hpp"
 #include "strategy/hold_odds.hpp"
 
 FinalHands finalHands(const std::array<Card, handSize>& cards, PlayMode mode) {
-    // The draw tables count in code order; order[i] is the hand position of
-    // the i-th card in that order.
-    std::array<int, handSize> order{};
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return codeOf(cards[a]) < codeOf(cards[b]); });
-    std::array<int, handSize> rising{};
-    for (int i = 0; i < handSize; ++i) {
-        rising[i] = codeOf(cards[order[i]]);
-    }
-    HoldCounts byRising{};
-    drawCounts(mode).holdCounts(rising, byRising);
-    FinalHands finals{};
-    for (unsigned sorted = 0; sorted < holdCount; ++sorted) {
-        unsigned keep = 0;
-        for (int i = 0; i < handSize; ++i) {
-            if ((sorted >> i) & 1U) {
-                keep |= 1U << order[i];
-            }
-        }
-        finals[keep] = byRising[sorted];
-    }
-    return finals;
+    return holdCountsByPosition(cards, drawCounts(mode));
 }
 
 std::vector<FinalChance> likeliestWins(const FinalHands& finals, unsigned keep, int count) {

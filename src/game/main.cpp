@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "input/prompts.hpp"
 #include "screen/linux/coach_panel_layout.hpp"
 #include "screen/linux/command_line.hpp"
+#include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_device.hpp"
 #include "screen/machine/text_screen.hpp"
 
@@ -31,7 +33,11 @@ int play(const CommandLine& command, std::string& review) {
     // The coach's tables are built beside the help screen, not before it.
     std::optional<std::jthread> preparing;
     if (coached) {
-        preparing.emplace(Coach::prepare);
+        try {
+            preparing.emplace(startQuietThread<std::jthread>(Coach::prepare));
+        } catch (const std::system_error&) {
+            // No thread to be had: the first hand builds them as it needs them.
+        }
     }
     try {
         auto device = openTerminalDevice(command.ascii);

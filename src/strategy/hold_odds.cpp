@@ -33,18 +33,7 @@ HandOdds analyseHand(const std::array<Card, handSize>& hand, PlayMode mode, int 
 HandOdds analyseHand(const std::array<Card, handSize>& hand, const DrawCounts& counts,
                      const Pays& pays) {
     checkHand(hand);
-    // The draw tables want the cards in code order; order[i] is the hand
-    // position of the i-th card in that order.
-    std::array<int, handSize> order{};
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return codeOf(hand[a]) < codeOf(hand[b]); });
-    std::array<int, handSize> rising{};
-    for (int i = 0; i < handSize; ++i) {
-        rising[i] = codeOf(hand[order[i]]);
-    }
-    HoldCounts byRising{};
-    counts.holdCounts(rising, byRising);
+    const HoldCounts byKeep = holdCountsByPosition(hand, counts);
 
     struct Entry {
         unsigned keep;
@@ -52,15 +41,9 @@ HandOdds analyseHand(const std::array<Card, handSize>& hand, const DrawCounts& c
         std::int64_t value;
     };
     std::array<Entry, holdCount> entries{};
-    for (unsigned sortedMask = 0; sortedMask < holdCount; ++sortedMask) {
-        unsigned keep = 0;
-        for (int i = 0; i < handSize; ++i) {
-            if ((sortedMask >> i) & 1U) {
-                keep |= 1U << order[i];
-            }
-        }
-        const CategoryCounts& c = byRising[sortedMask];
-        entries[sortedMask] = {keep, &c, scaledValue(c, cardsIn(keep), pays)};
+    for (unsigned keep = 0; keep < holdCount; ++keep) {
+        const CategoryCounts& c = byKeep[keep];
+        entries[keep] = {keep, &c, scaledValue(c, cardsIn(keep), pays)};
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return playsBefore(*a.counts, a.keep, a.value, *b.counts, b.keep, b.value);
@@ -75,6 +58,31 @@ HandOdds analyseHand(const std::array<Card, handSize>& hand, const DrawCounts& c
         odds[i].place = tiesAbove ? odds[i - 1].place : static_cast<int>(i) + 1;
     }
     return odds;
+}
+
+HoldCounts holdCountsByPosition(const std::array<Card, handSize>& hand, const DrawCounts& counts) {
+    // order[i] is the hand position of the i-th card in code order.
+    std::array<int, handSize> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return codeOf(hand[a]) < codeOf(hand[b]); });
+    std::array<int, handSize> rising{};
+    for (int i = 0; i < handSize; ++i) {
+        rising[i] = codeOf(hand[order[i]]);
+    }
+    HoldCounts byRising{};
+    counts.holdCounts(rising, byRising);
+    HoldCounts byKeep{};
+    for (unsigned sortedMask = 0; sortedMask < holdCount; ++sortedMask) {
+        unsigned keep = 0;
+        for (int i = 0; i < handSize; ++i) {
+            if ((sortedMask >> i) & 1U) {
+                keep |= 1U << order[i];
+            }
+        }
+        byKeep[keep] = byRising[sortedMask];
+    }
+    return byKeep;
 }
 
 const HoldOdds& oddsOfHold(const HandOdds& odds, unsigned keep) {

@@ -42,6 +42,10 @@ HandOdds analyseHand(const std::array<Card, handSize>& hand, PlayMode mode, int 
 HandOdds analyseHand(const std::array<Card, handSize>& hand, const DrawCounts& counts,
                      const Pays& pays);
 
+// How the draws of every hold end, category by category, by keep mask in
+// hand positions as HoldOdds.keep (the draw tables count in code order).
+HoldCounts holdCountsByPosition(const std::array<Card, handSize>& hand, const DrawCounts& counts);
+
 // The entry of one hold.
 const HoldOdds& oddsOfHold(const HandOdds& odds, unsigned keep);
 

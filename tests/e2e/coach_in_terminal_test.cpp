@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,46 @@ void expectSameGrid(const TerminalSession& plain, const TerminalSession& coached
         EXPECT_EQ(columns(coached, r, 0, gridLeft), std::string(gridLeft, ' ')) << "row " << r;
         EXPECT_EQ(columns(coached, r, gridRight, panelLeft), " ") << "row " << r;
     }
+}
+
+// The threads the game has besides the one that draws, by what they block:
+// each number is a thread's blocked set (bit n-1 for signal n).
+std::vector<std::uint64_t> otherThreadsBlocked(pid_t game) {
+    std::vector<std::uint64_t> masks;
+    std::error_code error;
+    const std::string tasks = "/proc/" + std::to_string(game) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        if (task.path().filename() == std::to_string(game)) {
+            continue;
+        }
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigBlk:")) {
+                masks.push_back(std::stoull(line.substr(7), nullptr, 16));
+            }
+        }
+    }
+    return masks;
+}
+
+// The thread that builds the coach's tables at start-up takes no signal sent
+// to the game: a terminate then always finds the drawing thread, which hands
+// the terminal back with no frame half-written behind it.
+TEST(CoachInTerminal, TheTablesThreadTakesNoSignalsSentToTheGame) {
+    TerminalSession session(sized(24, 80, true));
+    int seen = 0;
+    session.waitUntil(
+        [&] {
+            for (const std::uint64_t blocked : otherThreadsBlocked(session.gamePid())) {
+                ++seen;
+                for (const int s : {SIGTERM, SIGINT, SIGHUP, SIGWINCH}) {
+                    EXPECT_NE(blocked & (std::uint64_t{1} << (s - 1)), 0U) << "signal " << s;
+                }
+            }
+            return session.screenText().find(helpTitle) != std::string::npos && seen > 0;
+        },
+        std::chrono::seconds(5));
+    EXPECT_GT(seen, 0);
 }
 
 TEST(CoachInTerminal, PanelBesideTheGridAtEightyByTwentyFour) {
@@ -150,10 +194,12 @@ TEST(CoachInTerminal, NarrowTerminalHidesThePanelUntilWidened) {
     EXPECT_EQ(columns(session, 0, gridLeft, gridLeft + 1), "┌");
 
     session.resize(24, 79);
-    ASSERT_TRUE(session.waitUntil([&] {
-        return session.screenText().find("SESSION") == std::string::npos;
+    // The panel may be gone a moment before the grid is drawn again.
+    EXPECT_TRUE(session.waitUntil([&] {
+        const std::string shown = session.screenText();
+        return shown.find("SESSION") == std::string::npos &&
+               shown.find("C=Change Coin") != std::string::npos;
     })) << session.screenText();
-    EXPECT_NE(session.screenText().find("C=Change Coin"), std::string::npos);
     // No row beside the grid to say so in; with one, it is said there.
     EXPECT_EQ(session.screenText().find("The coach needs"), std::string::npos);
     session.resize(26, 79);

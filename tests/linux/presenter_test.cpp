@@ -88,12 +88,13 @@ struct Terminal {
     bool utf8;
     int lines;
     int columns;
+    bool lineSet = true;  // false: --ascii, plain ASCII even for the frames
 };
 
 // The character a cell should show. The game's frames are single lines, the
 // line set's own, so outside UTF-8 they look the same.
-char32_t expectedCharacter(std::uint8_t code, bool utf8) {
-    if (utf8 || lineGlyphOf(code) != LineGlyph::none) {
+char32_t expectedCharacter(std::uint8_t code, bool utf8, bool lineSet) {
+    if (utf8 || (lineSet && lineGlyphOf(code) != LineGlyph::none)) {
         return cp437ToUnicode(code);
     }
     return static_cast<char32_t>(asciiStandIn(code));
@@ -115,7 +116,7 @@ void expectShows(const VirtualTerminal& terminal, const Presenter& presenter, co
             if (gridRow >= 1 && gridRow <= layout.rows && gridColumn >= 1 &&
                 gridColumn <= gridColumns) {
                 const std::size_t at = cellOffset(gridRow, gridColumn);
-                character = expectedCharacter(page[at], t.utf8);
+                character = expectedCharacter(page[at], t.utf8, t.lineSet);
                 style = cellStyle(page[at + 1], presenter.depth());
             }
             const bool same = shown.character == character && shown.ink == style.ink &&
@@ -137,11 +138,18 @@ void expectShows(const VirtualTerminal& terminal, const Presenter& presenter, co
 }
 
 void PrintTo(const Terminal& t, std::ostream* os) {
-    *os << t.type << (t.utf8 ? " UTF-8 " : " ASCII ") << t.columns << "x" << t.lines;
+    *os << t.type
+        << (t.utf8      ? " UTF-8 "
+            : t.lineSet ? " ASCII "
+                        : " plain ASCII ")
+        << t.columns << "x" << t.lines;
 }
 
 std::string terminalName(const ::testing::TestParamInfo<Terminal>& info) {
-    std::string name = std::string(info.param.type) + (info.param.utf8 ? "_utf8_" : "_ascii_") +
+    std::string name = std::string(info.param.type) +
+                       (info.param.utf8      ? "_utf8_"
+                        : info.param.lineSet ? "_ascii_"
+                                             : "_plain_") +
                        std::to_string(info.param.columns) + "x" + std::to_string(info.param.lines);
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
@@ -152,7 +160,7 @@ class PresenterOn : public ::testing::TestWithParam<Terminal> {};
 TEST_P(PresenterOn, TheTerminalShowsEveryFrameExactly) {
     const Terminal& t = GetParam();
     ASSERT_TRUE(terminfo::load(t.type));
-    Presenter presenter(terminfo::capabilities(), t.utf8);
+    Presenter presenter(terminfo::capabilities(), t.utf8, t.lineSet);
     presenter.resize(t.lines, t.columns);
     VirtualTerminal terminal(t.lines, t.columns, t.utf8);
     const std::vector<PageBytes>& frames = scriptedFrames();
@@ -172,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Terminal{"xterm-256color", true, 25, 40},
                       Terminal{"xterm-256color", true, 31, 83}, Terminal{"xterm", false, 24, 80},
                       Terminal{"linux", true, 25, 40}, Terminal{"linux", false, 30, 100},
-                      Terminal{"vt100", false, 24, 40}, Terminal{"vt100", true, 26, 41}),
+                      Terminal{"vt100", false, 24, 40}, Terminal{"vt100", true, 26, 41},
+                      Terminal{"xterm", false, 24, 80, false}),
     terminalName);
 
 // After a suspension the terminal may hold anything in any attributes; after

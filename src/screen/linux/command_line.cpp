@@ -39,9 +39,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                       "\n"
                       "  --coach    show the best hold of every hand and its odds beside\n"
                       "             the table (in a terminal of 80 columns or more)\n"
-                      "  --ascii    draw the cards and frames with ASCII and line-drawing\n"
-                      "             characters, for terminals that show them two columns\n"
-                      "             wide (xterm -cjk_width, many CJK set-ups)\n";
+                      "  --ascii    draw the cards and frames in plain ASCII (+ - |), for\n"
+                      "             terminals that show box and suit characters two\n"
+                      "             columns wide (xterm -cjk_width, many CJK set-ups)\n";
         return result;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {

@@ -15,7 +15,7 @@ bool canSetColours(const terminfo::Capabilities& c) {
 
 }  // namespace
 
-Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8)
+Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet)
     : writer_(capabilities),
       depth_(colourDepthFor(capabilities.colours, canSetColours(capabilities))),
       utf8_(utf8) {
@@ -27,8 +27,11 @@ Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8)
                 cp437Utf8(byte).copy(cell.bytes.data(), cell.bytes.size()));
         } else {
             // Outside UTF-8 the frames come from the terminal's line set where
-            // it has them, everything else as legible ASCII.
-            const char line = writer_.lineSetCharacter(lineSetName(lineGlyphOf(byte)));
+            // it has them, everything else as legible ASCII. Some terminals
+            // draw the line set two columns wide too (xterm -cjk_width), so
+            // --ascii leaves it out.
+            const char line =
+                lineSet ? writer_.lineSetCharacter(lineSetName(lineGlyphOf(byte))) : '\0';
             cell.lineSet = line != '\0';
             cell.bytes[0] = cell.lineSet ? line : asciiStandIn(byte);
             cell.length = 1;

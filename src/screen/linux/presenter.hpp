@@ -17,7 +17,9 @@
 // show around the grid goes through the same writer at its own position.
 class Presenter {
   public:
-    Presenter(const terminfo::Capabilities& capabilities, bool utf8);
+    // `utf8`: the PC's glyphs as Unicode; otherwise `lineSet` draws the frames
+    // from the terminal's line set, and without it every cell is plain ASCII.
+    Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet = true);
 
     void resize(int lines, int columns);
     bool fits() const { return layout_.fits; }

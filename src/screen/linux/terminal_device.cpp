@@ -87,7 +87,7 @@ class TerminalDevice : public Device {
 };
 
 TerminalDevice::TerminalDevice(bool ascii)
-    : presenter_(terminfo::capabilities(), !ascii && utf8Locale()) {
+    : presenter_(terminfo::capabilities(), !ascii && utf8Locale(), !ascii) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
     decoder_.addFunctionKeys([](const std::string& name) { return terminfo::text(name.c_str()); });
     // Opens in the background: the table does not wait for the sound device.

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <pthread.h>
-
-#include <csignal>
 #include <thread>
 #include <utility>
 
-// Starts `work` on a thread of its own for sound. The thread takes none of
-// the signals sent to the game, so their handlers always run on the thread
-// that draws, and hand the terminal back with no frame half-written behind
-// them; faults in the thread itself still reach their handlers. Throws
-// std::system_error, as std::thread does, when no thread can be had.
+#include "screen/linux/quiet_thread.hpp"
+
+// Starts `work` on a thread of its own for sound, taking none of the game's
+// signals (see startQuietThread). Throws std::system_error, as std::thread
+// does, when no thread can be had.
 template <class Work>
 std::thread startSoundThread(Work&& work) {
-    sigset_t blocked;
-    sigfillset(&blocked);
-    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
-        sigdelset(&blocked, fault);
-    }
-    sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &blocked, &before);
-    struct Restore {
-        const sigset_t& mask;
-        ~Restore() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
-    } restore{before};
-    return std::thread(std::forward<Work>(work));
+    return startQuietThread(std::forward<Work>(work));
 }
