@@ -21,6 +21,7 @@
 #include <string_view>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cards/evaluate.hpp"
@@ -412,7 +413,9 @@ class Search {
         }
     }
 
-    std::vector<double> meanValues() const {
+    // Each pattern's summed hold value and deal weight over the deals that
+    // have it.
+    std::pair<std::vector<double>, std::vector<double>> valueAndWeight() const {
         std::vector<double> value(p_.patterns);
         std::vector<double> weight(p_.patterns);
         for (std::size_t d = 0; d < deals_; ++d) {
@@ -421,6 +424,11 @@ class Search {
                 weight[p_.entryPattern[e]] += p_.dealWeight[d];
             }
         }
+        return {std::move(value), std::move(weight)};
+    }
+
+    std::vector<double> meanValues() const {
+        auto [value, weight] = valueAndWeight();
         for (std::size_t i = 0; i < p_.patterns; ++i) {
             value[i] = weight[i] > 0 ? value[i] / weight[i] : 0;
         }
@@ -464,14 +472,7 @@ class Search {
     // Patterns by the mean value of their hold over the deals that have
     // them, best first: a line that stands for a better draw comes first.
     std::vector<std::size_t> meanValueOrder() const {
-        std::vector<double> value(p_.patterns);
-        std::vector<double> weight(p_.patterns);
-        for (std::size_t d = 0; d < deals_; ++d) {
-            for (std::uint32_t e = p_.dealStart[d]; e < p_.dealStart[d + 1]; ++e) {
-                value[p_.entryPattern[e]] += static_cast<double>(p_.entryValue[e]);
-                weight[p_.entryPattern[e]] += p_.dealWeight[d];
-            }
-        }
+        const auto [value, weight] = valueAndWeight();
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < p_.patterns; ++i) {
             if (i != drawFive_ && weight[i] > 0) {

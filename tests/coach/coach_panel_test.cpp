@@ -80,13 +80,7 @@ TEST(CoachPanel, AnyDealtHandFits) {
     std::mt19937 random(20261220U);
     const Session session;
     for (int n = 0; n < 2000; ++n) {
-        std::array<Card, 52> deck{};
-        for (Card c = 0; c < 52; ++c) {
-            deck[static_cast<std::size_t>(c)] = c;
-        }
-        std::shuffle(deck.begin(), deck.end(), random);
-        std::array<Card, 5> cards{};
-        std::copy_n(deck.begin(), 5, cards.begin());
+        const std::array<Card, 5> cards = randomHand(random);
         const PlayMode mode = n % 2 == 0 ? PlayMode::high : PlayMode::lowball;
         const int coins = n % 3 == 0 ? 5 : 1;
         const auto lines = coachPanelLines(coached(cards, mode, coins, random() % 32, n % 4 == 0),

@@ -14,13 +14,7 @@ namespace {
 TEST(FinalHands, EveryHoldsCountsPayWhatTheOddsSay) {
     std::mt19937 random(7U);
     for (int n = 0; n < 200; ++n) {
-        std::array<Card, 52> deck{};
-        for (Card c = 0; c < 52; ++c) {
-            deck[static_cast<std::size_t>(c)] = c;
-        }
-        std::shuffle(deck.begin(), deck.end(), random);
-        std::array<Card, 5> cards{};
-        std::copy_n(deck.begin(), 5, cards.begin());
+        const std::array<Card, 5> cards = randomHand(random);
         const PlayMode mode = n % 2 == 0 ? PlayMode::high : PlayMode::lowball;
         const FinalHands finals = finalHands(cards, mode);
         const HandOdds odds = analyseHand(cards, mode, 1);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -45,4 +47,16 @@ inline std::string handTestName(std::string_view text) {
         c = c == ' ' ? '_' : c;
     }
     return name;
+}
+
+// Five cards off the top of a deck shuffled by `random`.
+inline std::array<Card, 5> randomHand(std::mt19937& random) {
+    std::array<Card, 52> deck{};
+    for (Card c = 0; c < 52; ++c) {
+        deck[static_cast<std::size_t>(c)] = c;
+    }
+    std::shuffle(deck.begin(), deck.end(), random);
+    std::array<Card, 5> cards{};
+    std::copy_n(deck.begin(), 5, cards.begin());
+    return cards;
 }
