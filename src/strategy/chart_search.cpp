@@ -472,7 +472,10 @@ class Search {
     // Patterns by the mean value of their hold over the deals that have
     // them, best first: a line that stands for a better draw comes first.
     std::vector<std::size_t> meanValueOrder() const {
-        const auto [value, weight] = valueAndWeight();
+        // Named, not bound: a lambda below takes them.
+        const auto sums = valueAndWeight();
+        const std::vector<double>& value = sums.first;
+        const std::vector<double>& weight = sums.second;
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < p_.patterns; ++i) {
             if (i != drawFive_ && weight[i] > 0) {
