@@ -35,10 +35,10 @@ const std::vector<std::array<Card, 5>>& allHands() {
     return hands;
 }
 
-template <HandCategory (*classify)(const GameState&)>
+template <HandCategory (*classify)(const HandInPlay&)>
 void classifyAllHands(benchmark::State& state) {
     const auto& hands = allHands();
-    GameState game;
+    HandInPlay game;
     for (auto _ : state) {
         long paying = 0;
         for (const auto& h : hands) {

@@ -65,14 +65,14 @@ static() {
     # native build's compile commands; its pure parts beside it are.
     # The compile commands are GCC's; clang passes over GCC-only warning
     # switches instead of calling them errors.
-    git ls-files 'src/*.cpp' ':!src/screen/web/browser/*' |
+    git ls-files 'src/*.cpp' 'tools/*.cpp' ':!src/screen/web/browser/*' |
         xargs -P "$JOBS" -n 1 clang-tidy-14 -p build-tidy --quiet \
             --extra-arg=-Wno-unknown-warning-option 2>/dev/null || status=1
 
     echo "== cppcheck"
     cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \
         --enable=warning,performance,portability --suppress=missingIncludeSystem \
-        -I src src || status=1
+        -I src src tools || status=1
     return $status
 }
 

@@ -28,7 +28,7 @@ int seedFromClock(std::string_view timeOfDay) {
     return twoDigits(timeOfDay, 3) * twoDigits(timeOfDay, 6);
 }
 
-Card pickCard(GameState& game, RandomSource& random) {
+Card pickCard(HandInPlay& game, RandomSource& random) {
     for (;;) {
         // The clamp only guards the index; a fraction below 1 always lands in 0..51.
         const Card candidate = std::clamp(static_cast<Card>(random.nextFraction() * 52.0), 0, 51);
@@ -39,7 +39,7 @@ Card pickCard(GameState& game, RandomSource& random) {
     }
 }
 
-void newDeckAndDeal(GameState& game, RandomSource& random, std::string_view timeOfDay) {
+void newDeckAndDeal(HandInPlay& game, RandomSource& random, std::string_view timeOfDay) {
     game.deckAvailable.fill(true);
     ++game.handsDealt;
     game.initialDeal = true;
@@ -51,7 +51,7 @@ void newDeckAndDeal(GameState& game, RandomSource& random, std::string_view time
     game.discardFlags.fill(true);
 }
 
-void drawReplacements(GameState& game, RandomSource& random) {
+void drawReplacements(HandInPlay& game, RandomSource& random) {
     for (std::size_t position = 0; position < game.handCards.size(); ++position) {
         if (game.discardFlags[position]) {
             game.handCards[position] = pickCard(game, random);

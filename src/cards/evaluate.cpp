@@ -32,7 +32,7 @@ constexpr int cardMask = (1 << cardBits) - 1;
 
 }  // namespace
 
-void evaluateHand(GameState& game) {
+void evaluateHand(HandInPlay& game) {
     std::array<int, 5> cards = game.handCards;
     HandFlags flags;
 
@@ -65,7 +65,7 @@ void evaluateHand(GameState& game) {
     game.handFlags = flags;
 }
 
-HandCategory classifyHighHand(const GameState& game) {
+HandCategory classifyHighHand(const HandInPlay& game) {
     const HandFlags& f = game.handFlags;
     const auto& r = game.handRanks;
     if (f.straight && f.flush && r[0] == 13 && r[4] == 1) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_state.hpp"
+#include "cards/hand_in_play.hpp"
 
 // 0 for no paying hand, 1..8 for the paying rows in falling order of pay,
 // shared by high poker and lowball.
@@ -8,6 +8,6 @@ using HandCategory = int;
 
 // Sorts the hand (by rank, highest first; equal ranks by card number,
 // highest first) and records handRanks and handFlags.
-void evaluateHand(GameState& game);
+void evaluateHand(HandInPlay& game);
 // The high-poker category of the evaluated hand.
-HandCategory classifyHighHand(const GameState& game);
+HandCategory classifyHighHand(const HandInPlay& game);

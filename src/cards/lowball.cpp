@@ -1,6 +1,6 @@
 #include "cards/lowball.hpp"
 
-HandCategory classifyLowballHand(const GameState& game) {
+HandCategory classifyLowballHand(const HandInPlay& game) {
     const HandFlags& f = game.handFlags;
     const auto& r = game.handRanks;
     if (f.straight && f.flush) {

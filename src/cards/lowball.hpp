@@ -3,4 +3,4 @@
 #include "cards/evaluate.hpp"
 
 // The lowball category of the evaluated hand.
-HandCategory classifyLowballHand(const GameState& game);
+HandCategory classifyLowballHand(const HandInPlay& game);

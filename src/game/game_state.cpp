@@ -19,13 +19,6 @@ constexpr std::array<std::array<const char*, 7>, 13> rankTemplates = {{
     {"K    ", " XXX ", " X X ", " XKX ", " X X ", " XXX ", "    K"},
 }};
 
-constexpr std::array<const char*, 16> handNameTexts = {
-    " ROYAL FLUSH     ", " STRAIGHT FLUSH  ", " FOUR OF A KIND  ", " FULL HOUSE      ",
-    " FLUSH           ", " STRAIGHT        ", " THREE OF A KIND ", " TWO PAIR        ",
-    " 6-4321 SAME SUIT", " 6-4321 ANY SUITS", " 7-4-X-X-X       ", " 7-5-X-X-X       ",
-    " 7-6-X-X-X       ", " 8-4-X-X-X       ", " 8-5-X-X-X       ", " 8-6-X-X-X       ",
-};
-
 }  // namespace
 
 void buildCardFaces(GameState& game) {
@@ -47,10 +40,4 @@ void buildCardFaces(GameState& game) {
 
 void loadBetColumnOffsets(GameState& game) {
     game.betColumnOffsets = {38, 46, 54, 62, 70};
-}
-
-void loadHandNames(GameState& game) {
-    for (int i = 0; i < 16; ++i) {
-        game.handNames[i] = handNameTexts[i];
-    }
 }

@@ -1,25 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
+#include "cards/hand_in_play.hpp"
 #include "screen/machine/money.hpp"
-
-// A card is a number 0..51: suit = number / 13 (hearts, diamonds, clubs,
-// spades), rank = number % 13 + 1 (ace 1 .. king 13). See cards/deck.hpp.
-using Card = int;
-
-// The seven properties of an evaluated hand.
-struct HandFlags {
-    bool flush = false;
-    bool straight = false;
-    bool fourOfAKind = false;
-    bool fullHouse = false;
-    bool threeOfAKind = false;
-    bool twoPair = false;
-    bool pair = false;
-};
 
 // The picture of one card: seven rows of five code page 437 characters.
 using CardPicture = std::array<std::string, 7>;
@@ -29,10 +14,9 @@ inline constexpr Money freshPurse = Money::dollars(10);
 inline constexpr Money quarter = Money::cents(25);
 
 // The one record of the game: settings and money for the whole run, the
-// current hand and the values of its evaluation, and the fixed tables that
-// start-up fills once. Positions in the hand are 1..5 on screen and index
-// 0..4 in the arrays.
-struct GameState {
+// current hand and the values of its evaluation (HandInPlay, the cards'
+// part), and the fixed tables that start-up fills once.
+struct GameState : HandInPlay {
     // For the whole run.
     Money purse = freshPurse;
     Money coinValue = quarter;
@@ -46,32 +30,21 @@ struct GameState {
     int betColumnAttr = 78;     // yellow on red
     int cardBackColour = 4;     // red
     int dealSpeed = 1;
-    std::int64_t handsDealt = 0;
     Money biggestWin;
 
-    // The current hand.
-    std::array<Card, 5> handCards{};
-    std::array<bool, 52> deckAvailable{};
-    std::array<bool, 5> discardFlags{};
-    bool initialDeal = true;
-    std::array<int, 5> handRanks{};
-    HandFlags handFlags;
+    // The current hand's pay and win.
     int payPerCoin = 0;
     std::int16_t coinsWon = 0;
     std::string lastKey;
 
-    // Fixed tables, filled at start by buildCardFaces, loadBetColumnOffsets and
-    // loadHandNames.
+    // Fixed tables, filled at start by buildCardFaces and loadBetColumnOffsets
+    // (the hand names are the cards' own: cards/hand_names.hpp).
     std::array<std::array<CardPicture, 13>, 4> cardFaces{};  // [suit][rank - 1]
     std::array<int, 5> betColumnOffsets{};                   // [coins - 1]
-    std::array<std::string, 16> handNames{};                 // [entry - 1]
 
     const CardPicture& cardFace(int suit, int rank) const { return cardFaces[suit][rank - 1]; }
-    const std::string& handName(int entry) const { return handNames[entry - 1]; }
 };
 
-// The card pictures made from the rank templates, the bet column offsets and
-// the hand names.
+// The card pictures made from the rank templates, and the bet column offsets.
 void buildCardFaces(GameState& game);
 void loadBetColumnOffsets(GameState& game);
-void loadHandNames(GameState& game);

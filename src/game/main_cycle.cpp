@@ -2,7 +2,7 @@
 
 #include "cards/deck.hpp"
 #include "cards/evaluate.hpp"
-#include "cards/settlement.hpp"
+#include "input/settlement.hpp"
 #include "game/hand_observer.hpp"
 #include "game/machine_random.hpp"
 #include "input/betting.hpp"
@@ -18,7 +18,6 @@ void startGame(GameState& game, TextScreen& screen) {
     buildCardFaces(game);
     screen.hideKeyLabels();
     loadBetColumnOffsets(game);
-    loadHandNames(game);
     screen.clearScreen();
     screen.openTextScreen();
     // The new text mode brings the label line back; switch it off again.

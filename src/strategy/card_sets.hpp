@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/game_state.hpp"
+#include "cards/card.hpp"
 
 // Inside the odds code a card is a rank-major code, (rank - 1) * 4 + suit,
 // so that sorting codes sorts ranks and a set of cards ordered by code has its

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.hpp"
+#include "cards/card.hpp"
 #include "strategy/card_sets.hpp"
 #include "strategy/pays.hpp"
 #include "strategy/scoring.hpp"

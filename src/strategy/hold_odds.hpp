@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "game/game_state.hpp"
+#include "cards/card.hpp"
 #include "strategy/card_sets.hpp"
 #include "strategy/draw_counts.hpp"
 #include "strategy/fraction.hpp"

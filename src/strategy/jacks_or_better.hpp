@@ -12,7 +12,7 @@
 // counted in types sized for it.
 inline constexpr int jacksOrBetterTop = Scoring::maxCategory + 1;
 
-inline HandCategory jacksOrBetter(const GameState& game) {
+inline HandCategory jacksOrBetter(const HandInPlay& game) {
     const HandCategory high = classifyHighHand(game);
     if (high != 0 || !game.handFlags.pair) {
         return high;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.hpp"
+#include "cards/card.hpp"
 #include "strategy/pays.hpp"
 
 // The words of drawpoker-odds, read into what to do. Nothing here prints:

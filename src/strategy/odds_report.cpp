@@ -6,6 +6,7 @@
 #include <future>
 #include <string_view>
 
+#include "cards/hand_names.hpp"
 #include "strategy/chart_odds.hpp"
 #include "strategy/figures.hpp"
 #include "strategy/hold_odds.hpp"
@@ -22,12 +23,7 @@ std::string categoryName(PlayMode mode, int category) {
     if (category == 0) {
         return "NO WIN";
     }
-    static const GameState names = [] {
-        GameState game;
-        loadHandNames(game);
-        return game;
-    }();
-    std::string name = names.handName(mode == PlayMode::high ? category : category + 8);
+    std::string name(handName(mode == PlayMode::high ? category : category + 8));
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
     return name;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.hpp"
+#include "cards/card.hpp"
 #include "strategy/odds_command_line.hpp"
 #include "strategy/pays.hpp"
 

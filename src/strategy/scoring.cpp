@@ -7,7 +7,7 @@
 namespace {
 
 HandCategory classifyCards(Scoring::Classify classify, const std::array<int, handSize>& codes) {
-    GameState game;
+    HandInPlay game;
     for (int i = 0; i < handSize; ++i) {
         game.handCards[i] = cardOfCode(codes[i]);
     }

@@ -18,7 +18,7 @@ class Scoring {
     // (the ...UpTo templates of pays.hpp, draw_counts.hpp and table_odds.hpp).
     static constexpr int maxCategory = static_cast<int>(payTable.size()) - 1;
     // A classifier of an evaluated hand, like classifyHighHand.
-    using Classify = HandCategory (*)(const GameState&);
+    using Classify = HandCategory (*)(const HandInPlay&);
 
     explicit Scoring(Classify classify);
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-int cardsInDeck(const GameState& game) {
+int cardsInDeck(const HandInPlay& game) {
     return static_cast<int>(std::count(game.deckAvailable.begin(), game.deckAvailable.end(), true));
 }
 
@@ -20,7 +20,7 @@ struct Deal : testing::Test {
     ScriptedDevice device;
     TextScreen screen{device};
     ScriptedDeals deals{screen};
-    GameState game;
+    HandInPlay game;
     Deal() { device.setTimeOfDay(10, 7, 5); }
     void deal() { newDeckAndDeal(game, deals, screen.timeOfDay()); }
 };
@@ -102,7 +102,7 @@ TEST_F(Deal, TheGeneratorIsReseededFromTheClockBeforeTheDeal) {
 TEST_F(Deal, NothingDiscardedDrawsNothing) {
     deal();
     game.discardFlags.fill(false);
-    const GameState before = game;
+    const HandInPlay before = game;
     deals.pushFraction(ScriptedDeals::fractionFor(0));
     const auto generatorBefore = screen.generator().state();
 

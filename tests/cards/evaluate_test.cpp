@@ -12,8 +12,8 @@
 
 namespace {
 
-GameState evaluated(const std::string& text) {
-    GameState game;
+HandInPlay evaluated(const std::string& text) {
+    HandInPlay game;
     game.handCards = hand(text);
     evaluateHand(game);
     return game;
@@ -35,7 +35,7 @@ class HighHand : public testing::TestWithParam<NamedHand> {};
 
 TEST_P(HighHand, ClassifiesAndKeepsTheOverlappingFlags) {
     const NamedHand& c = GetParam();
-    const GameState game = evaluated(c.cards);
+    const HandInPlay game = evaluated(c.cards);
     EXPECT_EQ(classifyHighHand(game), c.category);
     EXPECT_EQ(game.handFlags.threeOfAKind, c.threeOfAKind);
     EXPECT_EQ(game.handFlags.twoPair, c.twoPair);
@@ -88,7 +88,7 @@ TEST(EvaluateHand, SortsByRankThenCardNumberHighestFirst) {
         std::array<Card, 5> cards = hand(c.cards);
         std::sort(cards.begin(), cards.end());
         do {
-            GameState game;
+            HandInPlay game;
             game.handCards = cards;
             evaluateHand(game);
             ASSERT_EQ(game.handCards, hand(c.sorted)) << c.cards;
@@ -98,7 +98,7 @@ TEST(EvaluateHand, SortsByRankThenCardNumberHighestFirst) {
 }
 
 TEST(EvaluateHand, FlagsFromAnEarlierHandDoNotLinger) {
-    GameState game = evaluated("AS KS QS JS TS");
+    HandInPlay game = evaluated("AS KS QS JS TS");
     game.handCards = hand("2H 7D 9C JS KH");
     evaluateHand(game);
     EXPECT_FALSE(game.handFlags.flush);
@@ -109,7 +109,7 @@ TEST(EvaluateHand, FlagsFromAnEarlierHandDoNotLinger) {
 TEST(EvaluateHand, AllHandsSortAndGiveTheKnownCounts) {
     std::array<long, 9> high{};
     std::array<long, 9> low{};
-    GameState game;
+    HandInPlay game;
     for (Card a = 0; a < 52; ++a) {
         for (Card b = a + 1; b < 52; ++b) {
             for (Card c = b + 1; c < 52; ++c) {

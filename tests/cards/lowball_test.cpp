@@ -22,7 +22,7 @@ void PrintTo(const LowHand& h, std::ostream* os) {
 class LowballHand : public testing::TestWithParam<LowHand> {};
 
 TEST_P(LowballHand, Classifies) {
-    GameState game;
+    HandInPlay game;
     game.handCards = hand(GetParam().cards);
     evaluateHand(game);
     EXPECT_EQ(classifyLowballHand(game), GetParam().category);

@@ -29,14 +29,3 @@ TEST(GameState, CardFacesFollowTheRankTemplates) {
     EXPECT_EQ(g.cardFace(0, 12)[3], " \x03Q\x03 ");  // queen of hearts
     EXPECT_EQ(g.cardFace(2, 1)[3], "  \x05  ");      // ace of clubs
 }
-
-TEST(GameState, HandNamesAreSeventeenCharactersWithALeadingBlank) {
-    GameState g;
-    loadHandNames(g);
-    for (const auto& name : g.handNames) {
-        EXPECT_EQ(name.size(), 17u) << name;
-        EXPECT_EQ(name[0], ' ') << name;
-    }
-    EXPECT_EQ(g.handName(1), " ROYAL FLUSH     ");
-    EXPECT_EQ(g.handName(16), " 8-6-X-X-X       ");
-}

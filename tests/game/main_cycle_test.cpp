@@ -51,7 +51,6 @@ TEST_F(StartGame, HelpComesFirstAndItsKeyIsOnlyADismissal) {
     // The fixed tables are in place for the screens and the scoring.
     EXPECT_EQ(game.cardFace(3, 10)[0], "10   ");
     EXPECT_EQ(game.betColumnOffsets, (std::array<int, 5>{38, 46, 54, 62, 70}));
-    EXPECT_EQ(game.handName(9), " 6-4321 SAME SUIT");
     // The table is drawn with the high-poker panel, the help box on its page.
     EXPECT_EQ(rowText(screen.video(), tablePage, 4, 2, 18), " ROYAL FLUSH     ");
     EXPECT_EQ(rowText(screen.video(), helpPage, 22, 2, 38),

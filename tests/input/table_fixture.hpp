@@ -28,7 +28,6 @@ struct TableFixture {
     TableFixture() {
         buildCardFaces(game);
         loadBetColumnOffsets(game);
-        loadHandNames(game);
         screen.openTextScreen();
         drawTableScreen(game, screen);
     }

@@ -39,7 +39,6 @@ class Pacing : public ::testing::Test {
     Pacing() : screen(device) {
         buildCardFaces(game);
         loadBetColumnOffsets(game);
-        loadHandNames(game);
         screen.openTextScreen();
         game.handCards = {aceOfHearts, sevenOfDiamonds, tenOfClubs, kingOfSpades, twoOfSpades};
     }

@@ -17,7 +17,6 @@ class CardDrawing : public ::testing::Test {
     CardDrawing() : screen(device) {
         buildCardFaces(game);
         loadBetColumnOffsets(game);
-        loadHandNames(game);
         screen.openTextScreen();
     }
 

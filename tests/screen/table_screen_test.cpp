@@ -13,7 +13,6 @@ class TableScreen : public ::testing::Test {
     TableScreen() : screen(device) {
         buildCardFaces(game);
         loadBetColumnOffsets(game);
-        loadHandNames(game);
         screen.openTextScreen();
     }
 

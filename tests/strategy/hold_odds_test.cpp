@@ -52,7 +52,7 @@ Fraction bruteForceEv(const std::array<Card, 5>& hand, unsigned keep, PlayMode m
         }
     }
 
-    GameState game;
+    HandInPlay game;
     std::int64_t paid = 0;
     std::int64_t draws = 0;
     std::array<std::size_t, 5> pick{};

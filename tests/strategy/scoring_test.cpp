@@ -14,7 +14,7 @@ namespace {
 TEST(Scoring, AgreesWithTheGameOnEveryHandInBothModes) {
     const Scoring& high = highScoring();
     const Scoring& lowball = lowballScoring();
-    GameState game;
+    HandInPlay game;
     std::int64_t hands = 0;
     std::int64_t wrong = 0;
     std::array<Card, 5> h{};

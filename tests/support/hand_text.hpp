@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.hpp"
+#include "cards/card.hpp"
 
 // Cards spelt as text, "TH JH QH KH AH": the rank A 2..9 T J Q K, then the
 // suit H D C S. A misspelt card throws, so a bad fixture fails loudly instead

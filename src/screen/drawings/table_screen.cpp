@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "cards/hand_names.hpp"
 #include "screen/drawings/box_glyphs.hpp"
 #include "screen/drawings/card_drawing.hpp"
 #include "screen/drawings/coin_sizes.hpp"
@@ -105,7 +106,7 @@ void drawTableScreen(const GameState& game, TextScreen& screen) {
     screen.writeText(panelRule(box::teeRight, box::cross, box::teeLeft));
     for (int k = 1; k <= 8; ++k) {
         screen.writeText(
-            panelRow(game.handName(firstName + k - 1), payTexts[static_cast<std::size_t>(k - 1)]));
+            panelRow(handName(firstName + k - 1), payTexts[static_cast<std::size_t>(k - 1)]));
     }
 
     screen.placeCursor(panelRuleRow, 1, false);

@@ -1,4 +1,4 @@
-#include "cards/settlement.hpp"
+#include "input/settlement.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,6 @@ class Settlement : public ::testing::Test {
 
     void SetUp() override {
         buildCardFaces(game);
-        loadHandNames(game);
         screen.openTextScreen();
     }
 

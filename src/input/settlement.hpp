@@ -2,6 +2,7 @@
 
 #include "cards/evaluate.hpp"
 #include "cards/pay_table.hpp"
+#include "game/game_state.hpp"
 
 class TextScreen;
 

@@ -1,4 +1,4 @@
-#include "cards/settlement.hpp"
+#include "input/settlement.hpp"
 
 #include <cstdint>
 
