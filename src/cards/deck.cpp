@@ -51,6 +51,16 @@ void newDeckAndDeal(HandInPlay& game, RandomSource& random, std::string_view tim
     game.discardFlags.fill(true);
 }
 
+void replaceDealtCards(HandInPlay& game, const std::array<Card, 5>& cards) {
+    for (const Card card : game.handCards) {
+        game.deckAvailable[static_cast<std::size_t>(card)] = true;
+    }
+    for (const Card card : cards) {
+        game.deckAvailable[static_cast<std::size_t>(card)] = false;
+    }
+    game.handCards = cards;
+}
+
 void drawReplacements(HandInPlay& game, RandomSource& random) {
     for (std::size_t position = 0; position < game.handCards.size(); ++position) {
         if (game.discardFlags[position]) {

@@ -14,5 +14,9 @@ Card pickCard(HandInPlay& game, RandomSource& random);
 // A full deck, one more hand counted, the generator reseeded from the time
 // of day and five cards dealt face down.
 void newDeckAndDeal(HandInPlay& game, RandomSource& random, std::string_view timeOfDay);
+// Other cards in the hand in place of the five dealt (still face down): the
+// dealt ones go back into the deck and these come out of it, so the draw
+// takes from the deck as if they had been dealt.
+void replaceDealtCards(HandInPlay& game, const std::array<Card, 5>& cards);
 // A new card from the same deck for every discarded position.
 void drawReplacements(HandInPlay& game, RandomSource& random);

@@ -5,8 +5,11 @@
 
 #include "coach/chart_names.hpp"
 #include "coach/hold_names.hpp"
+#include "coach/verdict.hpp"
 
-Coach::Coach(Device& device) : device_(device) {}
+Coach::Coach(Device& device, CoachMode mode) : device_(device) {
+    options_.mode = mode;
+}
 
 void Coach::prepare() {
     drawCounts(PlayMode::high);
@@ -21,9 +24,18 @@ void Coach::holdPhaseBegins(const GameState& game) {
     hand.cards = game.handCards;
     hand.odds = analyseHand(game.handCards, hand.mode, hand.coins);
     hand.finals = finalHands(game.handCards, hand.mode);
+    hand.chart = strategyChart(hand.mode, hand.coins).play(game.handCards);
     hand.held = keepMaskOf(game.discardFlags);
     hand_ = hand;
     handNumber_ = game.handsDealt;
+}
+
+bool Coach::keyWhileMarking(const GameState& /*game*/, const std::string& key) {
+    if (options_.mode != CoachMode::quiz || key != "?" || !hand_ || hand_->drawn) {
+        return false;
+    }
+    hand_->hinted = true;
+    return true;
 }
 
 void Coach::handDrawn(const GameState& game) {
@@ -43,9 +55,17 @@ void Coach::handDrawn(const GameState& game) {
     played.cards = hand_->cards;
     played.held = hand_->held;
     played.best = hand_->odds[0].keep;
+    played.chart = hand_->chart.keep;
+    played.chartLine = hand_->chart.line;
     played.heldValue = oddsOfHold(hand_->odds, hand_->held).ev;
     played.bestValue = hand_->odds[0].ev;
+    played.chartValue = oddsOfHold(hand_->odds, hand_->chart.keep).ev;
+    played.hinted = hand_->hinted;
     session_.record(played, won);
+    if (played_) {
+        played.number = session_.hands();
+        played_(played);
+    }
 }
 
 void Coach::refresh(const GameState& game) {
@@ -66,7 +86,7 @@ std::vector<std::string> Coach::lines(const GameState& game) const {
     if (shown) {
         shown->past = game.handsDealt != handNumber_;
     }
-    return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet);
+    return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet, options_);
 }
 
 std::string Coach::verdict() const {
@@ -75,16 +95,35 @@ std::string Coach::verdict() const {
     }
     const HoldOdds& best = hand_->odds[0];
     const Fraction& held = oddsOfHold(hand_->odds, hand_->held).ev;
-    if (held == best.ev) {
-        return "Coach: your hold was best.";
-    }
     std::string bestHold = holdHeading(best.keep);
     if (bestHold.ends_with(':')) {
         bestHold.pop_back();
     }
+    // The quiz says why, as its panel does.
+    const std::string why =
+        options_.mode == CoachMode::quiz ? " " + holdReason(*hand_) + "." : std::string();
+    switch (holdKindOf(*hand_)) {
+        case HoldKind::best:
+            return "Coach: your hold was best.";
+        case HoldKind::chartException:
+            return "Coach: you kept the chart's hold, line " +
+                   std::to_string(hand_->chart.line + 1) + ", but " + bestHold +
+                   " was best on this deal." + why;
+        case HoldKind::mistake:
+            break;
+    }
     // To the panel's four places.
     return "Coach: " + bestHold + " was best; yours gave up " +
-           (best.ev - held).scaled(hand_->coins).decimal(4) + " coins on average.";
+           (best.ev - held).scaled(hand_->coins).decimal(4) + " coins on average." + why;
+}
+
+std::string Coach::hint() const {
+    if (!hand_ || hand_->drawn || !hand_->hinted) {
+        return {};
+    }
+    const std::string line = hintLine(*hand_);
+    return line.empty() ? "Hint: the best hold is on no line of the chart."
+                        : "Hint: the best hold is on the chart's line " + line + ".";
 }
 
 PlayMode playModeOf(const GameState& game) {

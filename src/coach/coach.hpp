@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@
 //   runMainCycle(game, screen, &coach);
 class Coach : public HandObserver {
   public:
-    explicit Coach(Device& device);
+    explicit Coach(Device& device, CoachMode mode = CoachMode::coach);
 
     // Builds the draw tables and charts of both modes (some tens of ms),
     // which the first hand would otherwise wait for: best off the start
@@ -28,7 +29,18 @@ class Coach : public HandObserver {
     static void prepare();
 
     void holdPhaseBegins(const GameState& game) override;
+    // In the quiz, "?" while the cards are marked: the hint.
+    bool keyWhileMarking(const GameState& game, const std::string& key) override;
     void handDrawn(const GameState& game) override;
+
+    // Told of every hand drawn, as the session records it (the trainer
+    // keeps it).
+    void onHandPlayed(std::function<void(const PlayedHand&)> played) {
+        played_ = std::move(played);
+    }
+    // The quiz's line under the table's ("DRILL  7 LEFT"); empty for "QUIZ".
+    void setBanner(std::string banner) { options_.banner = std::move(banner); }
+    CoachMode mode() const { return options_.mode; }
 
     // The panel as the record stands: the current marks, the table's mode
     // and coins. Sent to the Device only when a line has changed.
@@ -41,9 +53,13 @@ class Coach : public HandObserver {
     // "Coach: your hold was best.", or which hold was and what yours gave
     // up. Empty before the draw.
     std::string verdict() const;
+    // After a hint, the hint as a sentence to be said; empty otherwise.
+    std::string hint() const;
 
   private:
     Device& device_;
+    PanelOptions options_;
+    std::function<void(const PlayedHand&)> played_;
     std::optional<CoachedHand> hand_;
     std::int64_t handNumber_ = 0;  // the game's count when that hand was dealt
     Session session_;

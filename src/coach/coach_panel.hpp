@@ -6,36 +6,36 @@
 #include <string_view>
 #include <vector>
 
-#include "coach/final_hands.hpp"
+#include "coach/coached_hand.hpp"
 #include "coach/session.hpp"
-#include "game/game_state.hpp"
-#include "strategy/hold_odds.hpp"
 
 // The coach's panel as lines of text. They are written for the 19 columns
 // beside the grid in an 80-column terminal: no line is wider. The hand's
 // lines come first; below them the top five while the cards are marked, and
-// the session otherwise.
+// the session otherwise. In the quiz the hand's lines before the draw hold
+// the player's hold alone, and the top five never shows.
 inline constexpr int coachPanelWidth = 19;
 // And no more lines than the 24 rows of the smallest terminal the grid fits.
 inline constexpr int coachPanelHeight = 24;
 
-// The hand the panel speaks of: the one being played, or the last one drawn.
-struct CoachedHand {
-    PlayMode mode = PlayMode::high;
-    int coins = 1;
-    std::array<Card, handSize> cards{};  // as dealt, in their positions
-    HandOdds odds{};
-    FinalHands finals{};  // how every hold's draws end
-    unsigned held = 0;    // keep mask: the marks as they stand, or as drawn
-    bool drawn = false;
-    bool past = false;  // the next hand is already dealt: this one is the last
+// How the panel is to speak.
+struct PanelOptions {
+    CoachMode mode = CoachMode::coach;
+    // In the quiz, the line under the table's in place of "QUIZ": the
+    // drill's count of hands left.
+    std::string banner;
 };
 
 // The lines for a hand (none yet before the first), the session so far and
 // the table as it is set now.
 std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
-                                         const Session& session, PlayMode tableMode,
-                                         int tableCoins);
+                                         const Session& session, PlayMode tableMode, int tableCoins,
+                                         const PanelOptions& options = {});
+
+// Text in lines of at most `width` columns, broken between words (a word
+// too long for a line is cut), at most `rows` of them: the last one ends in
+// "…" when the text goes on.
+std::vector<std::string> wrapToWidth(std::string_view text, int width, int rows);
 
 // A chart line in `room` columns: its long words shortened as the panel's
 // hand names are ("3 TO A STR. FLUSH"), and what is still too long cut off

@@ -12,7 +12,11 @@ void Session::record(PlayedHand hand, std::int64_t coinsWon) {
     coinsWon_ += coinsWon;
     expectedCoins_ += hand.heldValue.scaled(hand.coins);
     bestCoins_ += hand.bestValue.scaled(hand.coins);
-    if (hand.heldValue == hand.bestValue) {
+    hinted_ += hand.hinted ? 1 : 0;
+    if (hand.kind() == HoldKind::chartException) {
+        ++exceptions_;
+    }
+    if (hand.kind() != HoldKind::mistake) {
         return;
     }
     ++mistakes_;

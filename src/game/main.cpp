@@ -29,7 +29,7 @@ bool utf8Locale() {
 
 // The game on the terminal; with a coach, its review once the game is over.
 int play(const CommandLine& command, std::string& review) {
-    const bool coached = command.coach;
+    const bool coached = command.coach || command.quiz;
     // The coach's tables are built beside the help screen, not before it.
     std::optional<std::jthread> preparing;
     if (coached) {
@@ -45,7 +45,7 @@ int play(const CommandLine& command, std::string& review) {
         GameState game;
         std::optional<Coach> coach;
         if (coached) {
-            coach.emplace(*device);
+            coach.emplace(*device, command.quiz ? CoachMode::quiz : CoachMode::coach);
             screen.setBeforePresent([&] { coach->refresh(game); });
         }
         try {

@@ -2,11 +2,11 @@
 
 #include "cards/deck.hpp"
 #include "cards/evaluate.hpp"
-#include "input/settlement.hpp"
 #include "game/hand_observer.hpp"
 #include "game/machine_random.hpp"
 #include "input/betting.hpp"
 #include "input/hold_draw.hpp"
+#include "input/settlement.hpp"
 #include "pacing/pacing.hpp"
 #include "screen/drawings/card_drawing.hpp"
 #include "screen/drawings/help_screen.hpp"
@@ -43,11 +43,18 @@ void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer,
         if (outcome == BettingOutcome::restartAtCardArea) {
             continue;
         }
+        if (observer != nullptr) {
+            if (const auto cards = observer->cardsToShow(game)) {
+                replaceDealtCards(game, *cards);
+            }
+        }
         revealCards(game, screen);
         if (observer != nullptr) {
             observer->holdPhaseBegins(game);
         }
-        runHoldAndDraw(game, screen, *random);
+        runHoldAndDraw(game, screen, *random, [&](const std::string& key) {
+            return observer != nullptr && observer->keyWhileMarking(game, key);
+        });
         if (observer != nullptr) {
             observer->handDrawn(game);
         }

@@ -9,7 +9,8 @@
 #include "screen/machine/keys.hpp"
 #include "screen/machine/text_screen.hpp"
 
-void runHoldAndDraw(GameState& game, TextScreen& screen, RandomSource& random) {
+void runHoldAndDraw(GameState& game, TextScreen& screen, RandomSource& random,
+                    const std::function<bool(const std::string&)>& otherKey) {
     game.discardFlags.fill(false);
     drawHoldMarks(game, screen);
 
@@ -31,7 +32,7 @@ void runHoldAndDraw(GameState& game, TextScreen& screen, RandomSource& random) {
             } else {
                 drawCardFace(game, screen, k);
             }
-        } else {
+        } else if (!otherKey || !otherKey(key)) {
             // The wrong-key buzz sounds even with the sound switched off.
             screen.playTone(100, 1);
         }

@@ -33,6 +33,7 @@ PlayedHand played(int coins, Fraction held, Fraction best) {
     one.coins = coins;
     one.heldValue = held;
     one.bestValue = best;
+    one.chartValue = best;  // the chart agrees with the best hold
     return one;
 }
 
@@ -252,9 +253,10 @@ TEST(CoachPanel, TheSessionInCoinsAndPerCoinBet) {
     session.record(played(1, Fraction(446, 47), Fraction(11, 1)), 0);
     session.record(played(5, Fraction(996, 47), Fraction(996, 47)), 4000);
     const auto lines = coachPanelLines(std::nullopt, session, PlayMode::high, 5);
-    EXPECT_TRUE(shows(lines, {"SESSION     2 HANDS", "mistakes          1", "given up     1.5106",
-                              "              coins", "RETURN PER COIN BET", "actual     666.6667",
-                              "your holds  19.2411", "best holds  19.4929"}));
+    EXPECT_TRUE(
+        shows(lines, {"SESSION     2 HANDS", "mistakes          1", "exceptions        0",
+                      "given up     1.5106", "              coins", "RETURN PER COIN BET",
+                      "actual     666.6667", "your holds  19.2411", "best holds  19.4929"}));
 }
 
 }  // namespace

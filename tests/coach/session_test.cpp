@@ -15,6 +15,7 @@ PlayedHand played(int coins, Fraction held, Fraction best) {
     one.cards = hand("TS JS 3S QS KS");
     one.heldValue = held;
     one.bestValue = best;
+    one.chartValue = best;  // the chart agrees with the best hold
     return one;
 }
 
@@ -31,6 +32,26 @@ TEST(Session, CountsMistakesAndTheCoinsTheyGaveUp) {
     // 11 + 5/2 + 0 coins worth, and 11 + 15/4 + 1/3 at best, over 7 coins.
     EXPECT_EQ(*session.expectedReturn(), Fraction(27, 14));
     EXPECT_EQ(*session.bestReturn(), Fraction(181, 84));
+}
+
+// The chart's own hold where another is best on that deal: the chart's
+// exception, counted apart and giving up nothing of the player's; so is a
+// hold worth as much as the chart's. A hint is counted whatever the hold.
+TEST(Session, CountsTheChartsExceptionsAndHintsApartFromMistakes) {
+    Session session;
+    PlayedHand chartHold = played(1, Fraction(1, 2), Fraction(3, 4));
+    chartHold.chartValue = Fraction(1, 2);
+    chartHold.hinted = true;
+    session.record(chartHold, 0);
+    PlayedHand worse = chartHold;
+    worse.heldValue = Fraction(1, 4);
+    session.record(worse, 0);
+    EXPECT_EQ(session.chartExceptions(), 1);
+    EXPECT_EQ(session.mistakes(), 1);
+    EXPECT_EQ(session.givenUp(), Fraction(1, 2));
+    EXPECT_EQ(session.hinted(), 2);
+    ASSERT_EQ(session.costliest().size(), 1u);
+    EXPECT_EQ(session.costliest()[0].heldValue, Fraction(1, 4));
 }
 
 TEST(Session, KeepsTheFiveCostliestMistakesEarliestFirstAmongEqualOnes) {

@@ -38,13 +38,14 @@ struct PanelWatch : ScriptedDevice {
     }
 };
 
-class CoachedGame : public ::testing::Test {
+template <CoachMode Mode>
+class GameWith : public ::testing::Test {
   protected:
     PanelWatch device;
     TextScreen screen{device};
     ScriptedDeals deals{screen};
     GameState game;
-    Coach coach{device};
+    Coach coach{device, Mode};
 
     void SetUp() override {
         device.setTimeOfDay(10, 7, 5);
@@ -64,7 +65,14 @@ class CoachedGame : public ::testing::Test {
     const std::vector<std::string>& panelAt(std::size_t n) const {
         return device.taken.at(n).panel;
     }
+    // The wrong-key tones sounded so far.
+    int buzzes() const {
+        return static_cast<int>(std::count_if(device.tones.begin(), device.tones.end(),
+                                              [](const auto& tone) { return tone.hz == 100; }));
+    }
 };
+using CoachedGame = GameWith<CoachMode::coach>;
+using QuizGame = GameWith<CoachMode::quiz>;
 
 // Whether `lines` hold `expected` as consecutive lines.
 ::testing::AssertionResult shows(const std::vector<std::string>& lines,
@@ -110,8 +118,9 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
                                    "2  yours     9.4894", "10♠ J♠ -- Q♠ K♠"}));
     EXPECT_EQ(device.taken[4].key, "x");
     EXPECT_TRUE(shows(panelAt(4), {"\x02✗ cost 1.5106"}));
-    EXPECT_TRUE(shows(panelAt(4), {"SESSION      1 HAND", "mistakes          1",
-                                   "given up     1.5106", "              coins"}));
+    EXPECT_TRUE(
+        shows(panelAt(4), {"SESSION      1 HAND", "mistakes          1", "exceptions        0",
+                           "given up     1.5106", "              coins"}));
 
     // The next hand's betting: the last one still stands, named so.
     EXPECT_EQ(device.taken[5].key, "S");
@@ -131,10 +140,10 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
     // the best were worth (517 + 5 x 996) / 47.
     const std::vector<std::string>& last = device.panels.back();
     EXPECT_TRUE(shows(last, {"\x01✓ best"}));
-    EXPECT_TRUE(shows(last, {"SESSION     2 HANDS", "mistakes          1", "given up     1.5106",
-                             "              coins", "RETURN PER COIN BET", "actual     666.6667",
-                             "your holds  19.2411", "best holds  19.4929", "", "TABLE, LONG RUN",
-                             "best play    1.1103"}));
+    EXPECT_TRUE(shows(last, {"SESSION     2 HANDS", "mistakes          1", "exceptions        0",
+                             "given up     1.5106", "              coins", "RETURN PER COIN BET",
+                             "actual     666.6667", "your holds  19.2411", "best holds  19.4929",
+                             "TABLE, LONG RUN", "best play    1.1103"}));
     EXPECT_EQ(coach.session().costliest().size(), 1u);
     EXPECT_EQ(game.purse, Money::dollars(10) - Money::cents(150) + Money::dollars(1000));
 }
@@ -173,6 +182,93 @@ TEST_F(CoachedGame, PanelIsSentOnlyWhenItChanges) {
     }
     // Far fewer panels than pages: the slides and reveals change no line.
     EXPECT_LT(device.panels.size() * 10, static_cast<std::size_t>(device.frames));
+}
+
+// The panel's lines above the session: the hand's.
+std::string handPart(const std::vector<std::string>& panel) {
+    std::string text;
+    for (const std::string& line : panel) {
+        if (line.starts_with("SESSION")) {
+            break;
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+// The quiz on five coins, where the royal draw is best and the player
+// stands pat on the flush: until the draw the panel shows the player's
+// hold alone, never the best hold, a value, the top five or a verdict; the
+// hint gives the best hold's line, not its cards, and counts; after the
+// draw the verdict, the best hold and why, in the chart's words.
+TEST_F(QuizGame, HidesTheBestHoldUntilTheDrawAndThenSaysWhy) {
+    deal("TS JS 3S QS KS");
+    device.pushKeys({keys::enter, "S", "B", "B", "B", "B"});  // five coins: dealt
+    device.pushKeys({"3", "3", "?", keys::enter});            // back to all five, hint, draw
+    device.pushKeys({"x"});
+    play();
+
+    ASSERT_EQ(device.taken.size(), 11u);
+    bool sawHint = false;
+    for (std::size_t n = 6; n <= 9; ++n) {
+        const std::string hand = handPart(panelAt(n));
+        SCOPED_TRACE(device.taken[n].key + " taken beside:\n" + hand);
+        EXPECT_NE(hand.find("QUIZ\nYOUR HOLD\n"), std::string::npos);
+        for (const char* hidden : {"BEST", "21.1915", "11.0000", "TOP FIVE", "✓", "✗"}) {
+            EXPECT_EQ(hand.find(hidden), std::string::npos) << hidden;
+        }
+        if (n == 7) {
+            continue;  // the 3 thrown: the royal draw is the player's own hold here
+        }
+        EXPECT_EQ(hand.find("10♠ J♠ -- Q♠ K♠"), std::string::npos);
+        const bool hinted = n == 9;
+        EXPECT_EQ(hand.find("4 TO A ROYAL") != std::string::npos, hinted);
+        EXPECT_EQ(hand.find("HINT: the best hold") != std::string::npos, hinted);
+        sawHint = sawHint || hinted;
+    }
+    EXPECT_TRUE(sawHint);
+    EXPECT_EQ(buzzes(), 0);  // "?" is a key of the quiz
+
+    const std::vector<std::string>& drawn = panelAt(10);
+    EXPECT_TRUE(shows(
+        drawn, {"HIGH POKER  5 COINS", "QUIZ", "\x02✗ cost 10.1915, hinted", "BEST HOLD   21.1915",
+                "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠", "YOUR HOLD   11.0000", "FLUSH",
+                "10♠ J♠ 3♠ Q♠ K♠", "4 TO A ROYAL ranks", "above FLUSH"}));
+    EXPECT_TRUE(
+        shows(drawn, {"mistakes          1", "exceptions        0", "hinted            1"}));
+    EXPECT_EQ(coach.session().hinted(), 1);
+    EXPECT_EQ(coach.verdict(),
+              "Coach: keep 1 2 4 5 was best; yours gave up 50.9574 coins on average. 4 TO A ROYAL "
+              "ranks above FLUSH.");
+}
+
+// Following the chart where another hold is best on the deal: the chart's
+// exception, said so and counted apart. 7♥ 10♥ is worth a little more here
+// than the chart's Q♠ K♠.
+TEST_F(QuizGame, TheChartsOwnHoldIsAnExceptionNotAMistake) {
+    deal("5D 7H TH QS KS");
+    device.pushKeys({keys::enter, keys::enter, "1", "2", "3", keys::enter, "x"});
+    play();
+
+    const std::vector<std::string>& drawn = device.panels.back();
+    EXPECT_TRUE(shows(drawn, {"QUIZ", "\x01✓ chart line 21"}));
+    // The reason's lines as one sentence.
+    std::string reason = handPart(drawn);
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    EXPECT_NE(reason.find("chart line 21; on this deal 7♥ 10♥ is worth 0.0006 more"),
+              std::string::npos)
+        << reason;
+    EXPECT_EQ(coach.session().chartExceptions(), 1);
+    EXPECT_EQ(coach.session().mistakes(), 0);
+}
+
+// Outside the quiz "?" is a wrong key as any other: the tone, and nothing else.
+TEST_F(CoachedGame, TheHintKeyIsTheQuizsAlone) {
+    deal("TS JS 3S QS KS");
+    device.pushKeys({keys::enter, keys::enter, "?"});
+    play();
+    EXPECT_EQ(buzzes(), 1);
+    EXPECT_EQ(handPart(device.panels.back()).find("HINT"), std::string::npos);
 }
 
 TEST(UncoachedGame, SendsNoPanel) {

@@ -7,7 +7,7 @@
 namespace {
 
 const char* const usage =
-    "usage: drawpoker [--coach] [--ascii]\n"
+    "usage: drawpoker [--coach | --quiz] [--ascii]\n"
     "       drawpoker --help | --version\n";
 
 }  // namespace
@@ -20,6 +20,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[fitting];
         if (argument == "--coach" && !result.coach) {
             result.coach = true;
+        } else if (argument == "--quiz" && !result.quiz) {
+            result.quiz = true;
         } else if (argument == "--ascii" && !result.ascii) {
             result.ascii = true;
         } else {
@@ -39,6 +41,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                       "\n"
                       "  --coach    show the best hold of every hand and its odds beside\n"
                       "             the table (in a terminal of 80 columns or more)\n"
+                      "  --quiz     the coach as a test: the best hold only after the draw,\n"
+                      "             ? for a hint while marking\n"
                       "  --ascii    draw the cards and frames in plain ASCII (+ - |), for\n"
                       "             terminals that show box and suit characters two\n"
                       "             columns wide (xterm -cjk_width, many CJK set-ups)\n";
@@ -54,8 +58,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     std::string unexpected =
         fitting == 0 && arguments.size() > 1 ? arguments[1] : arguments[fitting];
     for (const std::string& argument : arguments) {
-        if (argument != "--coach" && argument != "--ascii" && argument != "--help" &&
-            argument != "--version") {
+        if (argument != "--coach" && argument != "--quiz" && argument != "--ascii" &&
+            argument != "--help" && argument != "--version") {
             unexpected = argument;
             break;
         }

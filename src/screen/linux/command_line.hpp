@@ -11,6 +11,7 @@ struct CommandLine {
     enum class Action { play, help, version, usageError };
     Action action = Action::play;
     bool coach = false;
+    bool quiz = false;
     bool ascii = false;
     std::string text;  // what to print: to stdout, or stderr for a usage error
     int exitCode = 0;
