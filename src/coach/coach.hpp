@@ -40,6 +40,8 @@ class Coach : public HandObserver {
     }
     // The quiz's line under the table's ("DRILL  7 LEFT"); empty for "QUIZ".
     void setBanner(std::string banner) { options_.banner = std::move(banner); }
+    // The quiz's words before the first hand (PanelOptions::intro).
+    void setIntro(std::vector<std::string> intro) { options_.intro = std::move(intro); }
     CoachMode mode() const { return options_.mode; }
 
     // The panel as the record stands: the current marks, the table's mode

@@ -193,7 +193,11 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
             addQuizDrawn(lines, *hand);
         } else if (hand) {
             addQuizMarking(lines, *hand);
+        } else if (!options.intro.empty()) {
+            lines.emplace_back("");
+            lines.insert(lines.end(), options.intro.begin(), options.intro.end());
         } else {
+            lines.emplace_back("");
             lines.emplace_back("Deal a hand, mark");
             lines.emplace_back("your hold and draw:");
             lines.emplace_back("the coach then says");

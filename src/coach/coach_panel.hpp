@@ -24,6 +24,9 @@ struct PanelOptions {
     // In the quiz, the line under the table's in place of "QUIZ": the
     // drill's count of hands left.
     std::string banner;
+    // In the quiz, what the panel says before the first hand in place of
+    // how the quiz goes: at most four lines.
+    std::vector<std::string> intro;
 };
 
 // The lines for a hand (none yet before the first), the session so far and

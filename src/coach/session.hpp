@@ -24,7 +24,6 @@ struct PlayedHand {
     Fraction bestValue;
     Fraction chartValue;
     bool hinted = false;  // the quiz's hint was asked for
-    bool drill = false;   // dealt by the drill
     // EV given up, in coins: the best value's lead over the held one times
     // the coins bet.
     Fraction givenUp() const;

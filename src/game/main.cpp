@@ -2,8 +2,11 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -15,9 +18,11 @@
 #include "input/prompts.hpp"
 #include "screen/linux/coach_panel_layout.hpp"
 #include "screen/linux/command_line.hpp"
+#include "screen/linux/progress_file.hpp"
 #include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_device.hpp"
 #include "screen/machine/text_screen.hpp"
+#include "trainer/trainer.hpp"
 
 namespace {
 
@@ -27,9 +32,37 @@ bool utf8Locale() {
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+// Now, as the progress file stamps a hand.
+Stamp localStamp() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec,
+            static_cast<int>(local.tm_gmtoff / 60)};
+}
+
+TrainerMode trainerMode(const CommandLine& command) {
+    if (command.drill) {
+        return TrainerMode::drill;
+    }
+    return command.quiz ? TrainerMode::quiz : TrainerMode::coach;
+}
+
+// What the game says on the normal screen once it is over.
+struct Afterwords {
+    std::string review;    // the coach's, on standard output
+    std::string problems;  // the progress file's, on standard error
+};
+
 // The game on the terminal; with a coach, its review once the game is over.
-int play(const CommandLine& command, std::string& review) {
-    const bool coached = command.coach || command.quiz;
+int play(const CommandLine& command, Afterwords& after) {
+    const bool coached = command.coach || command.quiz || command.drill;
     // The coach's tables are built beside the help screen, not before it.
     std::optional<std::jthread> preparing;
     if (coached) {
@@ -44,18 +77,35 @@ int play(const CommandLine& command, std::string& review) {
         TextScreen screen(*device);
         GameState game;
         std::optional<Coach> coach;
+        std::optional<ProgressFile> file;
+        std::optional<Trainer> trainer;
+        std::string unplaced;
         if (coached) {
-            coach.emplace(*device, command.quiz ? CoachMode::quiz : CoachMode::coach);
+            coach.emplace(*device,
+                          command.quiz || command.drill ? CoachMode::quiz : CoachMode::coach);
             screen.setBeforePresent([&] { coach->refresh(game); });
+            const std::optional<std::string> path =
+                progressFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+            if (path) {
+                file.emplace(*path);
+            } else if (!command.noHistory) {
+                unplaced =
+                    "drawpoker: no progress was kept: neither XDG_STATE_HOME nor HOME "
+                    "names a folder for it.\n";
+            }
+            trainer.emplace(*coach, trainerMode(command),
+                            TrainerSetup{file ? &*file : nullptr, !command.noHistory, localStamp,
+                                         std::random_device{}()});
         }
         try {
             startGame(game, screen);
-            runMainCycle(game, screen, coach ? &*coach : nullptr);
+            runMainCycle(game, screen, trainer ? &*trainer : nullptr);
         } catch (const ProgramEnded&) {
             // The end the player chose: the terminal goes back with the device.
         }
         if (coach) {
-            review = sessionReview(coach->session());
+            after.review = sessionReview(coach->session());
+            after.problems = unplaced + trainer->afterword();
         }
     } catch (const TerminalUnavailable& problem) {
         std::fprintf(stderr, "%s\n", problem.what());
@@ -82,13 +132,14 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
     std::setlocale(LC_ALL, "");
-    std::string review;
-    const int status = play(command, review);
-    if (status != 0 || review.empty()) {
+    Afterwords after;
+    const int status = play(command, after);
+    std::fputs(after.problems.c_str(), stderr);
+    if (status != 0 || after.review.empty()) {
         return status;
     }
     // On the terminal as it was before the game, where it stays to be read.
-    std::fputs(coachTerminalText(review, utf8Locale() && !command.ascii).c_str(), stdout);
+    std::fputs(coachTerminalText(after.review, utf8Locale() && !command.ascii).c_str(), stdout);
     if (std::fflush(stdout) != 0) {
         std::perror("drawpoker: standard output");
         return 1;

@@ -28,8 +28,7 @@ TEST(Verdict, SaysWhyInTheChartsWords) {
         HoldKind kind;
         const char* reason;
     } cases[] = {
-        {"6S 6D TH 3D TC", PlayMode::high, 0b00011, HoldKind::mistake,
-         "TWO PAIR ranks above PAIR"},
+        {"6S 6D TH 3D TC", PlayMode::high, 0b00011, HoldKind::mistake, "TWO PAIR ranks above PAIR"},
         {"7D KH 5D 5C 4H", PlayMode::high, 0b10011, HoldKind::mistake,
          "PAIR is chart line 13; your hold is on no line"},
         {"2S QC 3D 6D KC", PlayMode::high, 0b01100, HoldKind::mistake,

@@ -22,6 +22,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             result.coach = true;
         } else if (argument == "--quiz" && !result.quiz) {
             result.quiz = true;
+        } else if (argument == "--drill" && !result.drill) {
+            result.drill = true;
+        } else if (argument == "--no-history" && !result.noHistory) {
+            result.noHistory = true;
         } else if (argument == "--ascii" && !result.ascii) {
             result.ascii = true;
         } else {
@@ -58,8 +62,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     std::string unexpected =
         fitting == 0 && arguments.size() > 1 ? arguments[1] : arguments[fitting];
     for (const std::string& argument : arguments) {
-        if (argument != "--coach" && argument != "--quiz" && argument != "--ascii" &&
-            argument != "--help" && argument != "--version") {
+        if (argument != "--coach" && argument != "--quiz" && argument != "--drill" &&
+            argument != "--no-history" && argument != "--ascii" && argument != "--help" &&
+            argument != "--version") {
             unexpected = argument;
             break;
         }

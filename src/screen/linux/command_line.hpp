@@ -12,6 +12,8 @@ struct CommandLine {
     Action action = Action::play;
     bool coach = false;
     bool quiz = false;
+    bool drill = false;
+    bool noHistory = false;
     bool ascii = false;
     std::string text;  // what to print: to stdout, or stderr for a usage error
     int exitCode = 0;
