@@ -17,7 +17,8 @@ DealKey dealKey(PlayMode game, int coins, const std::array<Card, 5>& cards) {
     do {
         std::array<Card, 5> renamed{};
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            renamed[i] = names[static_cast<std::size_t>(suitOf(cards[i]))] * 13 + rankOf(cards[i]) - 1;
+            renamed[i] =
+                names[static_cast<std::size_t>(suitOf(cards[i]))] * 13 + rankOf(cards[i]) - 1;
         }
         std::sort(renamed.begin(), renamed.end());
         if (first || renamed < key.cards) {

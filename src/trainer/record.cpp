@@ -213,9 +213,8 @@ std::optional<Stamp> parseStamp(std::string_view text) {
     const std::vector<std::string_view> w = words(text);
     Stamp t;
     std::array<int, 3> clock{};
-    if (w.size() != 3 || !validDate(w[0], t) || !readParts(w[1], ':', clock, 2) ||
-        clock[0] > 23 || clock[1] > 59 || clock[2] > 60 || w[2].size() != 5 ||
-        (w[2][0] != '+' && w[2][0] != '-')) {
+    if (w.size() != 3 || !validDate(w[0], t) || !readParts(w[1], ':', clock, 2) || clock[0] > 23 ||
+        clock[1] > 59 || clock[2] > 60 || w[2].size() != 5 || (w[2][0] != '+' && w[2][0] != '-')) {
         return std::nullopt;
     }
     const auto hours = number<int>(w[2].substr(1, 2));
@@ -430,8 +429,8 @@ std::optional<DayTally> parseDayLine(std::string_view line) {
         *mistakes < 0 || *exceptions < 0 || *hinted < 0) {
         return std::nullopt;
     }
-    return DayTally{std::string(*date), *mode,   *game, *hands, *mistakes,
-                    *exceptions,        *hinted, *cost};
+    return DayTally{std::string(*date), *mode,       *game,   *hands,
+                    *mistakes,          *exceptions, *hinted, *cost};
 }
 
 std::string confusionLine(const Confusion& c) {

@@ -105,8 +105,7 @@ void Trainer::handDrawn(const GameState& game) {
 }
 
 void Trainer::keep(const PlayedHand& played) {
-    const HandRecord hand =
-        handRecordOf(played, mode_, setup_.clock ? setup_.clock() : Stamp{});
+    const HandRecord hand = handRecordOf(played, mode_, setup_.clock ? setup_.clock() : Stamp{});
     history_.hands.push_back(hand);
     if (drill_) {
         drill_->answered(hand);
@@ -115,8 +114,8 @@ void Trainer::keep(const PlayedHand& played) {
     if (!writing_) {
         return;
     }
-    std::string text = (newlineDue_ ? "\n" : "") + (headerDue_ ? progressHeader() : "") +
-                       recordLine(hand);
+    std::string text =
+        (newlineDue_ ? "\n" : "") + (headerDue_ ? progressHeader() : "") + recordLine(hand);
     if (!setup_.store->append(text)) {
         writing_ = false;
         problem_ = setup_.store->problem();

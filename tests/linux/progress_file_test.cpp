@@ -125,8 +125,8 @@ TEST(ProgressFile, MakesItsFoldersForTheUserAlone) {
     EXPECT_EQ(file.load(), "");
     EXPECT_EQ(playThreeHands(file), "");
     EXPECT_EQ(readHistory(readFile(path)).hands.size(), 3u);
-    struct stat folder{};
-    struct stat made{};
+    struct stat folder {};
+    struct stat made {};
     ASSERT_EQ(::stat((temp.path + "/state/drawpoker").c_str(), &folder), 0);
     ASSERT_EQ(::stat(path.c_str(), &made), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
@@ -201,7 +201,8 @@ TEST(ProgressFile, AGameKilledAtAnyWriteLosesAtMostTheHandInPlay) {
                 done += handWrites[static_cast<std::size_t>(w)] ? 1 : 0;
             }
             EXPECT_EQ(handsIn(history), 4 + done);
-            EXPECT_EQ(history.skipped, halfway && handWrites[static_cast<std::size_t>(n - 1)] ? 1 : 0);
+            EXPECT_EQ(history.skipped,
+                      halfway && handWrites[static_cast<std::size_t>(n - 1)] ? 1 : 0);
             for (int h = 0; h < done; ++h) {
                 EXPECT_EQ(history.hands[history.hands.size() - static_cast<std::size_t>(done - h)],
                           played[static_cast<std::size_t>(h)]);
@@ -228,9 +229,10 @@ TEST(ProgressFile, AFullDiskLeavesWholeLinesAndIsToldAfterTheGame) {
         return -1;
     };
     ProgressFile file(path, calls);
-    EXPECT_EQ(playThreeHands(file), "drawpoker: progress was kept for 1 hand of this game, then "
-                                    "no more: cannot write " +
-                                        path + ": No space left on device.\n");
+    EXPECT_EQ(playThreeHands(file),
+              "drawpoker: progress was kept for 1 hand of this game, then "
+              "no more: cannot write " +
+                  path + ": No space left on device.\n");
     const History history = readHistory(readFile(path));
     EXPECT_EQ(history.hands.size(), 1u);
     EXPECT_EQ(history.skipped, 0);
@@ -266,8 +268,8 @@ TEST(ProgressFile, AFolderThatCannotBeWrittenIsToldAfterTheGame) {
     writeFile(temp.path + "/state", "not a folder");
     const std::string path = *progressFilePath((temp.path + "/state").c_str(), nullptr);
     ProgressFile file(path);
-    EXPECT_EQ(playThreeHands(file), "drawpoker: no progress was kept: cannot read " + path +
-                                        ": Not a directory.\n");
+    EXPECT_EQ(playThreeHands(file),
+              "drawpoker: no progress was kept: cannot read " + path + ": Not a directory.\n");
     if (::geteuid() != 0) {
         TempFolder locked;
         ::chmod(locked.path.c_str(), 0500);

@@ -43,7 +43,8 @@ TEST(History, SkipsAndCountsWhatItCannotRead) {
 }
 
 TEST(History, ANewerVersionIsNotRead) {
-    const History history = readHistory("drawpoker progress 2\n" + recordLine(handOn(1, Judged::best)));
+    const History history =
+        readHistory("drawpoker progress 2\n" + recordLine(handOn(1, Judged::best)));
     EXPECT_EQ(history.newerVersion, 2);
     EXPECT_TRUE(history.hands.empty());
     EXPECT_FALSE(readHistory(progressHeader()).newerVersion);

@@ -82,9 +82,9 @@ TEST(Record, ALineThatIsNotWholeAndRightIsNotRead) {
     std::string flipped = good;
     flipped[flipped.find("996")] = '8';
     const std::vector<std::string> bad = {
-        flipped,                        // a changed digit
+        flipped,                          // a changed digit
         good.substr(0, good.size() - 3),  // cut short
-        body,                           // no check
+        body,                             // no check
         sealed(body + " | extra"),
         sealed("hand 2025-01-04 11:07:05 +0100 | quiz high 6 | Th Js 3s Qs Ks | best | kept - "
                "0/1 | best - 0/1 | chart - 0/1"),  // six coins
@@ -101,8 +101,9 @@ TEST(Record, ALineThatIsNotWholeAndRightIsNotRead) {
         sealed("hand 2025-01-04 11:07:05 +0100 | quiz high 1 | Th Js 3s Qs Ks | best hint | kept "
                "- 0/1 | best - 0/1 | chart - 0/1"),
     };
-    EXPECT_TRUE(parseHandLine(sealed("hand 2025-01-04 11:07:05 +0100 | quiz high 1 | Th Js 3s Qs "
-                                     "Ks | best | kept - 0/1 | best - 0/1 | chart - 0/1")));
+    EXPECT_TRUE(
+        parseHandLine(sealed("hand 2025-01-04 11:07:05 +0100 | quiz high 1 | Th Js 3s Qs "
+                             "Ks | best | kept - 0/1 | best - 0/1 | chart - 0/1")));
     for (const std::string& line : bad) {
         EXPECT_FALSE(parseHandLine(line)) << line;
     }

@@ -70,9 +70,10 @@ TEST_F(TrainedGame, KeepsEveryHandBeforeTheNextIsDealt) {
     const History history = readHistory(store.text);
     ASSERT_EQ(history.hands.size(), 3u);
     EXPECT_EQ(history.skipped, 0);
-    EXPECT_TRUE(store.text.starts_with("drawpoker progress 1\nhand 2025-01-04 11:07:05 +0100 | "
-                                       "quiz high 1 | Ts Js 3s Qs Ks | best | kept 12345 11/1 "
-                                       "FLUSH | best 12345 11/1 FLUSH | "))
+    EXPECT_TRUE(
+        store.text.starts_with("drawpoker progress 1\nhand 2025-01-04 11:07:05 +0100 | "
+                               "quiz high 1 | Ts Js 3s Qs Ks | best | kept 12345 11/1 "
+                               "FLUSH | best 12345 11/1 FLUSH | "))
         << store.text;
     EXPECT_EQ(history.hands[1].judged, Judged::mistake);
     EXPECT_EQ(history.hands[1].best.line, "4 TO A STRAIGHT FLUSH, OPEN");
@@ -141,7 +142,8 @@ TEST_F(TrainedGame, ALongFileIsCompactedAtTheStart) {
     TrainerSetup setup;
     setup.limits = {4, 2, 1};
     store.text = progressHeader();
-    HandRecord old = *parseHandLine(recordLine({}).substr(0, recordLine({}).size() - 1));
+    HandRecord old;
+    old.cards = *parseCards("Ah Kh Qh Jh 9c");
     for (int i = 0; i < 5; ++i) {
         store.text += recordLine(old);
     }

@@ -99,7 +99,7 @@ bool ProgressFile::makeFolders() {
             return fail("cannot make the folder " + part, errno);
         }
     }
-    struct stat folder{};
+    struct stat folder {};
     if (::stat(folder_.c_str(), &folder) != 0) {
         return fail("cannot use the folder " + folder_, errno);
     }
@@ -113,8 +113,8 @@ bool ProgressFile::openForAppend() {
     if (fd_ >= 0) {
         // Another game may have compacted the file meanwhile: then the name
         // stands for a new file, and this one's hands go there.
-        struct stat opened{};
-        struct stat named{};
+        struct stat opened {};
+        struct stat named {};
         if (::fstat(fd_, &opened) == 0 && ::stat(path_.c_str(), &named) == 0 &&
             opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
             return true;
@@ -125,9 +125,8 @@ bool ProgressFile::openForAppend() {
     if (!makeFolders()) {
         return false;
     }
-    fd_ = retrying([&] {
-        return ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    });
+    fd_ = retrying(
+        [&] { return ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600); });
     if (fd_ < 0) {
         return fail("cannot write " + path_, errno);
     }
@@ -154,7 +153,7 @@ bool ProgressFile::append(std::string_view text) {
     if (!openForAppend()) {
         return false;
     }
-    struct stat before{};
+    struct stat before {};
     const bool sized = ::fstat(fd_, &before) == 0;
     errno = 0;
     if (writeAll(fd_, text) && calls_.sync(fd_) == 0) {
