@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "strategy/odds_report.hpp"
+#include "support/command_line_conventions.hpp"
 #include "support/hand_text.hpp"
 
 namespace {
@@ -41,6 +44,21 @@ TEST(OddsCommandLine, ReadsCardsInEveryAcceptedSpelling) {
     }
     EXPECT_EQ(cardWord(cardsFromText("TS")[0]), "Ts");
     EXPECT_EQ(cardWord(cardsFromText("AH")[0]), "Ah");
+}
+
+TEST(OddsCommandLine, KeepsTheConventionsOfBothPrograms) {
+    const auto run = [](const std::vector<std::string>& arguments) {
+        const OddsOutput got = runOddsCommand(arguments);
+        return conventions::Run{got.exitCode, got.out, got.err};
+    };
+    for (const char* option : {"--json", "--lowball", "--strategy"}) {
+        conventions::expectConventions("drawpoker-odds", option, run);
+    }
+    // Help wins even where an option's value would stand.
+    EXPECT_EQ(runOddsCommand({"--ruin", "--help"}).out, parseOddsCommand({"-h"}).text);
+    conventions::expectGnuHelp(
+        "drawpoker-odds", parseOddsCommand({"-h"}).text,
+        {"--lowball", "--coins", "--strategy", "--ruin", "--json", "--", "--help", "--version"});
 }
 
 TEST(OddsCommandLine, OptionsAndAHand) {
@@ -80,8 +98,6 @@ TEST(OddsCommandLine, BadInputIsOneLineNamingTheWordAndExitTwo) {
         {{"--coins"}, "--coins"},
         {{"--high"}, "'--high'"},
         {{"-l"}, "'-l'"},
-        {{"--help", "--json"}, "'--help'"},
-        {{"-h", "--lowball"}, "'-h'"},
         {{"--json", "--json"}, "'--json' is given twice"},
         {{"--coins", "1", "--coins=2"}, "'--coins' is given twice"},
         {{"--strategy", "--ruin", "10"}, "one at a time"},
