@@ -1,7 +1,6 @@
 #include "screen/linux/command_line.hpp"
 
 #include <algorithm>
-#include <string_view>
 
 #ifndef DRAWPOKER_VERSION
 #define DRAWPOKER_VERSION "unknown"
