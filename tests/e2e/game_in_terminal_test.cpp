@@ -325,9 +325,10 @@ TEST(GameWithoutTerminal, HelpVersionAndBadArguments) {
     };
     const Case cases[] = {
         {{"--help"}, 0, true, "usage: drawpoker"},
-        {{"--version"}, 0, true, "drawpoker "},
-        {{"--lowball"}, 2, false, "usage: drawpoker"},
-        {{"--help", "now"}, 2, false, "usage: drawpoker"},
+        {{"-V"}, 0, true, "drawpoker "},
+        {{"--ascii", "--help", "now"}, 0, true, "usage: drawpoker"},
+        {{"--lowball"}, 2, false, "drawpoker: unknown option '--lowball'"},
+        {{"--coach", "--coach"}, 2, false, "'--coach' is given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
