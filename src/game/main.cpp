@@ -22,6 +22,7 @@
 #include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_device.hpp"
 #include "screen/machine/text_screen.hpp"
+#include "trainer/progress.hpp"
 #include "trainer/trainer.hpp"
 
 namespace {
@@ -117,10 +118,47 @@ int play(const CommandLine& command, Afterwords& after) {
     return 0;
 }
 
+// --progress: the record printed, the game not started.
+int printProgress(const CommandLine& command) {
+    const std::optional<std::string> path =
+        progressFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    if (!path) {
+        std::fputs("drawpoker: neither XDG_STATE_HOME nor HOME names a folder for the record\n",
+                   stderr);
+        return 1;
+    }
+    ProgressFile file(*path);
+    const std::optional<std::string> text = file.load();
+    if (!text) {
+        std::fprintf(stderr, "drawpoker: %s\n", file.problem().c_str());
+        return 1;
+    }
+    const History history = readHistory(*text);
+    if (history.newerVersion) {
+        std::fprintf(stderr,
+                     "drawpoker: %s is of version %d, newer than this drawpoker reads; it was "
+                     "left as it is\n",
+                     path->c_str(), *history.newerVersion);
+        return 1;
+    }
+    const Progress progress = progressOf(history);
+    const std::string out =
+        command.json ? progressJson(progress, *path) : progressText(progress, *path);
+    std::fputs(out.c_str(), stdout);
+    if (std::fflush(stdout) != 0) {
+        std::perror("drawpoker: standard output");
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.action == CommandLine::Action::progress) {
+        return printProgress(command);
+    }
     if (command.action != CommandLine::Action::play) {
         std::FILE* out = command.action == CommandLine::Action::usageError ? stderr : stdout;
         std::fputs(command.text.c_str(), out);
