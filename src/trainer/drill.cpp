@@ -8,7 +8,7 @@
 namespace {
 
 // Closer than this per coin bet, the best two holds are hard to tell apart.
-const Fraction closeHolds(1, 20);
+const Fraction closeHolds(1, 50);
 constexpr int hardTries = 4000;
 
 }  // namespace

@@ -51,8 +51,8 @@ std::string padRight(const std::string& text, std::size_t width) {
 std::string row(const std::string& label, const Tally& t) {
     return padRight(label, 18) + padLeft(std::to_string(t.hands), 7) +
            padLeft(per100(t.mistakes, t.hands).decimal(1), 10) +
-           padLeft(per100(t.givenUp, t.hands).decimal(2), 16) + padLeft(std::to_string(t.hinted), 8) +
-           padLeft(std::to_string(t.exceptions), 12) + "\n";
+           padLeft(per100(t.givenUp, t.hands).decimal(2), 16) +
+           padLeft(std::to_string(t.hinted), 8) + padLeft(std::to_string(t.exceptions), 12) + "\n";
 }
 
 const char* const heading =
@@ -83,10 +83,10 @@ std::string escaped(const std::string& text) {
 std::string tallyJson(const Tally& t) {
     return "{\"hands\":" + std::to_string(t.hands) + ",\"mistakes\":" + std::to_string(t.mistakes) +
            ",\"exceptions\":" + std::to_string(t.exceptions) +
-           ",\"hinted\":" + std::to_string(t.hinted) + ",\"given_up\":" +
-           escaped(t.givenUp.text()) + ",\"mistakes_per_100\":" +
-           escaped(per100(t.mistakes, t.hands).text()) + ",\"given_up_per_100\":" +
-           escaped(per100(t.givenUp, t.hands).text()) + "}";
+           ",\"hinted\":" + std::to_string(t.hinted) +
+           ",\"given_up\":" + escaped(t.givenUp.text()) +
+           ",\"mistakes_per_100\":" + escaped(per100(t.mistakes, t.hands).text()) +
+           ",\"given_up_per_100\":" + escaped(per100(t.givenUp, t.hands).text()) + "}";
 }
 
 }  // namespace
@@ -163,14 +163,14 @@ std::string progressText(const Progress& progress, const std::string& where) {
     if (progress.all.hands == 0) {
         return out + "No hands kept yet: play with --coach, --quiz or --drill.\n";
     }
-    out += "Mistakes and coins given up are per 100 hands; following the chart where\n"
-           "another hold is best on the deal is the chart's exception, not a mistake.\n\n";
+    out +=
+        "Mistakes and coins given up are per 100 hands; following the chart where\n"
+        "another hold is best on the deal is the chart's exception, not a mistake.\n\n";
     out += heading;
     out += row("all", progress.all);
-    const std::pair<const char*, const Tally*> modes[] = {
-        {"  with the coach", &progress.coach},
-        {"  in the quiz", &progress.quiz},
-        {"  in the drill", &progress.drill}};
+    const std::pair<const char*, const Tally*> modes[] = {{"  with the coach", &progress.coach},
+                                                          {"  in the quiz", &progress.quiz},
+                                                          {"  in the drill", &progress.drill}};
     for (const auto& [label, tally] : modes) {
         if (tally->hands > 0) {
             out += row(label, *tally);
@@ -190,8 +190,8 @@ std::string progressText(const Progress& progress, const std::string& where) {
     }
     for (const Confusion& c : progress.confusions) {
         out += "  " + std::string(c.game == PlayMode::high ? "high" : "lowball") + ": you kept " +
-               lineName(c.kept) + " where " + lineName(c.best) + " was best: " +
-               std::to_string(c.times) + (c.times == 1 ? " time, " : " times, ") +
+               lineName(c.kept) + " where " + lineName(c.best) +
+               " was best: " + std::to_string(c.times) + (c.times == 1 ? " time, " : " times, ") +
                c.givenUp.decimal(2) + " coins\n";
     }
     return out;
@@ -205,8 +205,8 @@ std::string progressJson(const Progress& progress, const std::string& where) {
     }
     std::string confusions;
     for (const Confusion& c : progress.confusions) {
-        confusions += std::string(confusions.empty() ? "" : ",") + "{\"mode\":" +
-                      escaped(c.game == PlayMode::high ? "high" : "lowball") +
+        confusions += std::string(confusions.empty() ? "" : ",") +
+                      "{\"mode\":" + escaped(c.game == PlayMode::high ? "high" : "lowball") +
                       ",\"kept\":" + escaped(c.kept) + ",\"best\":" + escaped(c.best) +
                       ",\"times\":" + std::to_string(c.times) +
                       ",\"given_up\":" + escaped(c.givenUp.text()) + "}";

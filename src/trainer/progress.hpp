@@ -35,8 +35,8 @@ struct Progress {
     Tally coach;
     Tally quiz;
     Tally drill;
-    std::vector<DayProgress> days;       // the last days played, the latest first
-    std::vector<Confusion> confusions;   // most often first, then costliest
+    std::vector<DayProgress> days;      // the last days played, the latest first
+    std::vector<Confusion> confusions;  // most often first, then costliest
     std::int64_t skipped = 0;
 };
 

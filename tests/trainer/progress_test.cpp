@@ -23,8 +23,8 @@ TEST(Progress, TheFiguresOfAFixtureFile) {
     EXPECT_EQ(progress.skipped, 2);
     // 50 folded and 8 read; the mistakes' coins: 9/2 folded, 5 x (996/47 - 11)
     // for the royal draw, and a quarter coin for each of three 7-5 lows.
-    EXPECT_EQ(progress.all, (Tally{58, 10, 2, 6, Fraction(9, 2) + Fraction(2395, 47) +
-                                                     Fraction(3, 4)}));
+    EXPECT_EQ(progress.all,
+              (Tally{58, 10, 2, 6, Fraction(9, 2) + Fraction(2395, 47) + Fraction(3, 4)}));
     EXPECT_EQ(progress.drill, (Tally{2, 1, 0, 0, Fraction(1, 4)}));
     EXPECT_EQ(progress.coach.hands, 3);
     EXPECT_EQ(progress.quiz.hands, 50 + 3);
