@@ -86,7 +86,10 @@ std::vector<std::string> Coach::lines(const GameState& game) const {
     if (shown) {
         shown->past = game.handsDealt != handNumber_;
     }
-    return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet, options_);
+    PanelOptions options = options_;
+    const int columns = device_.coachPanelColumns();
+    options.width = columns > 0 ? columns : coachPanelWidth;
+    return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet, options);
 }
 
 std::string Coach::verdict() const {

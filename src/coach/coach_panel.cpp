@@ -20,15 +20,35 @@ constexpr std::size_t quizLowerTop = 12;
 // The quiz's reason after the draw takes at most these rows.
 constexpr int reasonRows = 3;
 
-// `left` and `right` on one line, the right one against the panel's edge.
-std::string spread(std::string_view left, std::string_view right) {
-    const int gap = std::max(1, coachPanelWidth - displayWidth(left) - displayWidth(right));
-    return std::string(left) + std::string(static_cast<std::size_t>(gap), ' ') + std::string(right);
+// The panel being written: its lines and the columns it has. A label and
+// its figure stand in the narrowest panel's columns, close enough to read
+// as one, however wide the panel; words use the whole width.
+struct Panel {
+    int width = coachPanelWidth;
+    std::vector<std::string> lines;
+
+    // `left` and `right` on one line, the right one against the panel's edge.
+    std::string spread(std::string_view left, std::string_view right) const {
+        const int gap = std::max(1, coachPanelNarrowest - displayWidth(left) - displayWidth(right));
+        return std::string(left) + std::string(static_cast<std::size_t>(gap), ' ') +
+               std::string(right);
+    }
+    void add(std::string line) { lines.push_back(std::move(line)); }
+    void add(std::string_view left, std::string_view right) { add(spread(left, right)); }
+    // Words whole, over as many rows as they take up to `rows`.
+    void addWrapped(std::string_view text, int rows, int room = -1) {
+        for (std::string& line : wrapToWidth(text, room < 0 ? width : room, rows)) {
+            add(std::move(line));
+        }
+    }
+};
+
+std::string tableName(PlayMode mode) {
+    return mode == PlayMode::high ? "HIGH POKER" : "LOWBALL";
 }
 
-std::string table(PlayMode mode, int coins) {
-    return spread(mode == PlayMode::high ? "HIGH POKER" : "LOWBALL",
-                  std::to_string(coins) + (coins == 1 ? " COIN" : " COINS"));
+std::string coinsName(int coins) {
+    return std::to_string(coins) + (coins == 1 ? " COIN" : " COINS");
 }
 
 std::string figure(const std::optional<Fraction>& value) {
@@ -49,26 +69,33 @@ bool tied(const HandOdds& odds, std::size_t i) {
            (i + 1 < odds.size() && odds[i + 1].place == odds[i].place);
 }
 
-// A hold as its value, its chart line ("=" at the edge when another hold is
-// worth the same) and the five places of the hand.
-void addHold(std::vector<std::string>& lines, std::string_view label, const CoachedHand& hand,
-             std::size_t index) {
-    const HoldOdds& hold = hand.odds[index];
-    lines.push_back(spread(label, hold.ev.decimal(decimals)));
-    std::string rule = chartLineOf(hand.cards, hand.mode, hand.coins, hold.keep);
+// A chart line whole, over two rows where the panel is narrow, with a mark
+// at the edge of its first row.
+void addRule(Panel& panel, std::string rule, std::string_view mark) {
     if (rule.empty()) {
         rule = "not on the chart";
     }
-    const std::string_view tie = tied(hand.odds, index) ? "=" : "";
-    rule = panelRule(rule, coachPanelWidth - (tie.empty() ? 0 : 2));
-    lines.push_back(tie.empty() ? rule : spread(rule, tie));
-    lines.push_back(holdSlots(hand.cards, hold.keep));
+    const int room = panel.width - (mark.empty() ? 0 : 2);
+    std::vector<std::string> rows = wrapToWidth(rule, room, 2);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        panel.add(i == 0 && !mark.empty() ? panel.spread(rows[i], mark) : rows[i]);
+    }
+}
+
+// A hold as its value, its chart line ("=" at the edge when another hold is
+// worth the same) and the five places of the hand.
+void addHold(Panel& panel, std::string_view label, const CoachedHand& hand, std::size_t index) {
+    const HoldOdds& hold = hand.odds[index];
+    panel.add(label, hold.ev.decimal(decimals));
+    addRule(panel, chartLineOf(hand.cards, hand.mode, hand.coins, hold.keep),
+            tied(hand.odds, index) ? "=" : "");
+    panel.add(holdSlots(hand.cards, hold.keep));
 }
 
 // Whether the marks are a best hold and, if not, what they cost a coin bet:
-// a sign that reads without the colour.
-// The chart's own hold where it is not best on this deal is the chart's
-// exception, not the player's mistake, and says so.
+// a sign that reads without the colour. The chart's own hold where it is
+// not best on this deal is the chart's exception, not the player's
+// mistake, and says so.
 std::string verdict(const CoachedHand& hand) {
     const Fraction& best = hand.odds[0].ev;
     const Fraction& held = oddsOfHold(hand.odds, hand.held).ev;
@@ -86,93 +113,95 @@ std::string verdict(const CoachedHand& hand) {
            (best - held).decimal(decimals) + hinted;
 }
 
-std::string percentOf(const Fraction& chance) {
+// A chance in as few places as the name beside it leaves room for.
+std::string percentOf(const Fraction& chance, int room) {
     if (chance == Fraction(1, 1)) {
         return "100%";
     }
-    const int places = chance >= Fraction(1, 10) ? 1 : chance >= Fraction(1, 1000) ? 2 : 3;
-    return chance.percent(places) + "%";
+    int places = chance >= Fraction(1, 10) ? 1 : chance >= Fraction(1, 1000) ? 2 : 3;
+    for (; places >= 0; --places) {
+        const std::string text = chance.percent(places) + "%";
+        if (displayWidth(text) <= room || places == 0) {
+            return chance < Fraction(1, 100) && places == 0 ? "<1%" : text;
+        }
+    }
+    return "";
 }
 
-void addChances(std::vector<std::string>& lines, const CoachedHand& hand) {
-    lines.emplace_back("YOUR HOLD MAKES");
+void addChances(Panel& panel, const CoachedHand& hand) {
+    panel.add("YOUR HOLD MAKES");
     const std::vector<FinalChance> wins = likeliestWins(hand.finals, hand.held, chances);
     if (wins.empty()) {
-        lines.emplace_back("no paying hand");
+        panel.add("no paying hand");
     }
     for (const FinalChance& win : wins) {
-        lines.push_back(spread(shortHandName(hand.mode, win.category), percentOf(win.chance)));
+        const std::string name = shortHandName(hand.mode, win.category);
+        panel.add(name, percentOf(win.chance, panel.width - 1 - displayWidth(name)));
     }
 }
 
-void addTopFive(std::vector<std::string>& lines, const CoachedHand& hand) {
-    lines.emplace_back("TOP FIVE");
+void addTopFive(Panel& panel, const CoachedHand& hand) {
+    panel.add("TOP FIVE");
     for (std::size_t i = 0; i < listed; ++i) {
         const HoldOdds& hold = hand.odds[i];
         std::string place = std::to_string(hold.place) + (tied(hand.odds, i) ? "=" : " ");
         if (hold.keep == hand.held) {
             place += " yours";
         }
-        lines.push_back(spread(place, hold.ev.decimal(decimals)));
-        lines.push_back(holdSlots(hand.cards, hold.keep));
+        panel.add(place, hold.ev.decimal(decimals));
+        panel.add(holdSlots(hand.cards, hold.keep));
     }
 }
 
-void addSession(std::vector<std::string>& lines, const Session& session, PlayMode tableMode,
-                int tableCoins, CoachMode mode) {
-    lines.push_back(spread(
-        "SESSION", std::to_string(session.hands()) + (session.hands() == 1 ? " HAND" : " HANDS")));
-    lines.push_back(spread("mistakes", std::to_string(session.mistakes())));
-    lines.push_back(spread("exceptions", std::to_string(session.chartExceptions())));
+void addSession(Panel& panel, const Session& session, PlayMode tableMode, int tableCoins,
+                CoachMode mode) {
+    panel.add("SESSION",
+              std::to_string(session.hands()) + (session.hands() == 1 ? " HAND" : " HANDS"));
+    panel.add("mistakes", std::to_string(session.mistakes()));
+    panel.add("exceptions", std::to_string(session.chartExceptions()));
     if (mode == CoachMode::quiz) {
-        lines.push_back(spread("hinted", std::to_string(session.hinted())));
+        panel.add("hinted", std::to_string(session.hinted()));
     }
     // Fewer decimals where a long session's coins would run past the edge.
     int places = decimals;
     while (places > 0 &&
-           displayWidth("given up " + session.givenUp().decimal(places)) > coachPanelWidth) {
+           displayWidth("given up " + session.givenUp().decimal(places)) > panel.width) {
         --places;
     }
-    lines.push_back(spread("given up", session.givenUp().decimal(places)));
-    lines.push_back(spread("", "coins"));
-    lines.emplace_back("RETURN PER COIN BET");
-    lines.push_back(spread("actual", figure(session.actualReturn())));
-    lines.push_back(spread("your holds", figure(session.expectedReturn())));
-    lines.push_back(spread("best holds", figure(session.bestReturn())));
+    panel.add("given up", session.givenUp().decimal(places));
+    panel.add("", "coins");
+    panel.add("RETURN PER COIN BET");
+    panel.add("actual", figure(session.actualReturn()));
+    panel.add("your holds", figure(session.expectedReturn()));
+    panel.add("best holds", figure(session.bestReturn()));
     // Not the session's: what the table returns over every deal.
-    lines.emplace_back("TABLE, LONG RUN");
-    lines.push_back(spread("best play", optimalReturn(tableMode, tableCoins).decimal(decimals)));
+    panel.add("TABLE, LONG RUN");
+    panel.add("best play", optimalReturn(tableMode, tableCoins).decimal(decimals));
 }
 
 // The quiz while the cards are marked: the player's hold and nothing of
 // the best, but its chart line once the hint is asked for.
-void addQuizMarking(std::vector<std::string>& lines, const CoachedHand& hand) {
-    lines.emplace_back("YOUR HOLD");
-    const std::string rule = chartLineOf(hand.cards, hand.mode, hand.coins, hand.held);
-    lines.push_back(panelRule(rule.empty() ? "not on the chart" : rule, coachPanelWidth));
-    lines.push_back(holdSlots(hand.cards, hand.held));
-    lines.emplace_back("");
+void addQuizMarking(Panel& panel, const CoachedHand& hand) {
+    panel.add("YOUR HOLD");
+    addRule(panel, chartLineOf(hand.cards, hand.mode, hand.coins, hand.held), "");
+    panel.add(holdSlots(hand.cards, hand.held));
+    panel.add("");
     if (!hand.hinted) {
-        lines.emplace_back("? gives a hint");
+        panel.add("? gives a hint");
         return;
     }
-    lines.emplace_back("HINT: the best hold");
+    panel.add("HINT: the best hold");
     const std::string hint = hintLine(hand);
-    for (std::string& line :
-         wrapToWidth(hint.empty() ? "not on the chart" : hint, coachPanelWidth, 2)) {
-        lines.push_back(std::move(line));
-    }
+    addRule(panel, hint.empty() ? "not on the chart" : hint, "");
 }
 
 // The quiz once drawn: the verdict first, the best hold, the player's,
 // and why in the chart's words.
-void addQuizDrawn(std::vector<std::string>& lines, const CoachedHand& hand) {
-    lines.push_back(verdict(hand));
-    addHold(lines, "BEST HOLD", hand, 0);
-    addHold(lines, "YOUR HOLD", hand, indexOf(hand.odds, hand.held));
-    for (std::string& line : wrapToWidth(holdReason(hand), coachPanelWidth, reasonRows)) {
-        lines.push_back(std::move(line));
-    }
+void addQuizDrawn(Panel& panel, const CoachedHand& hand) {
+    panel.add(verdict(hand));
+    addHold(panel, "BEST HOLD", hand, 0);
+    addHold(panel, "YOUR HOLD", hand, indexOf(hand.odds, hand.held));
+    panel.addWrapped(holdReason(hand), reasonRows);
 }
 
 }  // namespace
@@ -181,47 +210,48 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
                                          const Session& session, PlayMode tableMode, int tableCoins,
                                          const PanelOptions& options) {
     const bool quiz = options.mode == CoachMode::quiz;
-    std::vector<std::string> lines;
-    if (hand) {
-        lines.push_back(table(hand->mode, hand->coins));
-    } else {
-        lines.push_back(table(tableMode, tableCoins));
-    }
+    Panel panel;
+    panel.width = std::clamp(options.width, coachPanelNarrowest, coachPanelWidest);
+    panel.add(tableName(hand ? hand->mode : tableMode), coinsName(hand ? hand->coins : tableCoins));
     if (quiz) {
-        lines.push_back(options.banner.empty() ? "QUIZ" : options.banner);
+        panel.add(options.banner.empty() ? "QUIZ" : options.banner);
         if (hand && hand->drawn) {
-            addQuizDrawn(lines, *hand);
+            addQuizDrawn(panel, *hand);
         } else if (hand) {
-            addQuizMarking(lines, *hand);
+            addQuizMarking(panel, *hand);
         } else if (!options.intro.empty()) {
-            lines.emplace_back("");
-            lines.insert(lines.end(), options.intro.begin(), options.intro.end());
+            panel.add("");
+            for (const std::string& line : options.intro) {
+                panel.add(line);
+            }
         } else {
-            lines.emplace_back("");
-            lines.emplace_back("Deal a hand, mark");
-            lines.emplace_back("your hold and draw:");
-            lines.emplace_back("the coach then says");
-            lines.emplace_back("what the best was.");
+            panel.add("");
+            panel.addWrapped(
+                "Deal a hand, mark your hold and draw: the coach then says what the "
+                "best was.",
+                4);
         }
     } else if (hand) {
-        lines.emplace_back(hand->past ? "last hand, per coin" : "EV per coin bet");
-        addHold(lines, "BEST HOLD", *hand, 0);
-        addHold(lines, "YOUR HOLD", *hand, indexOf(hand->odds, hand->held));
-        lines.push_back(verdict(*hand));
-        addChances(lines, *hand);
+        panel.add(hand->past ? "last hand, per coin" : "EV per coin bet");
+        addHold(panel, "BEST HOLD", *hand, 0);
+        addHold(panel, "YOUR HOLD", *hand, indexOf(hand->odds, hand->held));
+        panel.add(verdict(*hand));
+        addChances(panel, *hand);
     } else {
-        lines.emplace_back("");
-        lines.emplace_back("Deal a hand: the");
-        lines.emplace_back("coach shows its");
-        lines.emplace_back("best hold and the");
-        lines.emplace_back("value of yours.");
+        panel.add("");
+        panel.addWrapped("Deal a hand: the coach shows its best hold and the value of yours.", 4);
     }
-    // Each part keeps its rows whatever the hand's lines take.
-    lines.resize(quiz ? quizLowerTop : lowerTop);
+    // Each part keeps its rows whatever the hand's lines take, unless a
+    // narrow panel wraps a chart line: then the rest moves down a row.
+    std::vector<std::string>& lines = panel.lines;
+    lines.resize(std::max(lines.size(), quiz ? quizLowerTop : lowerTop));
     if (hand && !hand->drawn && !quiz) {
-        addTopFive(lines, *hand);
+        addTopFive(panel, *hand);
     } else {
-        addSession(lines, session, tableMode, tableCoins, options.mode);
+        addSession(panel, session, tableMode, tableCoins, options.mode);
+    }
+    if (lines.size() > static_cast<std::size_t>(coachPanelHeight)) {
+        lines.resize(static_cast<std::size_t>(coachPanelHeight));
     }
     return lines;
 }
@@ -258,20 +288,6 @@ std::vector<std::string> wrapToWidth(std::string_view text, int width, int rows)
         last = cutToWidth(last, width - 1) + "…";
     }
     return lines;
-}
-
-std::string panelRule(std::string rule, int room) {
-    for (const auto& [word, brief] :
-         {std::pair{"STRAIGHT FLUSH", "STR. FLUSH"}, std::pair{"STRAIGHT", "STR."}}) {
-        const std::size_t at = rule.find(word);
-        if (displayWidth(rule) > room && at != std::string::npos) {
-            rule.replace(at, std::string_view(word).size(), brief);
-        }
-    }
-    if (displayWidth(rule) > room) {
-        rule = cutToWidth(rule, room - 1) + "…";
-    }
-    return rule;
 }
 
 int displayWidth(std::string_view text) {

@@ -9,12 +9,19 @@
 #include "coach/coached_hand.hpp"
 #include "coach/session.hpp"
 
-// The coach's panel as lines of text. They are written for the 19 columns
-// beside the grid in an 80-column terminal: no line is wider. The hand's
-// lines come first; below them the top five while the cards are marked, and
-// the session otherwise. In the quiz the hand's lines before the draw hold
-// the player's hold alone, and the top five never shows.
-inline constexpr int coachPanelWidth = 19;
+// The coach's panel as lines of text, written for the columns the device
+// has beside the grid (PanelOptions::width) and never fewer than 22 (the
+// widest hand name and a chance beside it): no
+// line is wider. A chart line too long for a row goes on over the next,
+// whole; nothing is cut. The hand's lines come first; below them the top five while the cards are
+// marked, and the session otherwise. In the quiz the hand's lines before the draw hold the player's
+// hold alone, and the top five never shows.
+inline constexpr int coachPanelNarrowest = 22;
+// The panel of an 80-column terminal, the grid at its left edge; the width
+// written for where the device does not say.
+inline constexpr int coachPanelWidth = 39;
+// And no more than this, wider panels notwithstanding: enough for any line.
+inline constexpr int coachPanelWidest = 40;
 // And no more lines than the 24 rows of the smallest terminal the grid fits.
 inline constexpr int coachPanelHeight = 24;
 
@@ -27,6 +34,8 @@ struct PanelOptions {
     // In the quiz, what the panel says before the first hand in place of
     // how the quiz goes: at most four lines.
     std::vector<std::string> intro;
+    // The columns to write for, between coachPanelNarrowest and coachPanelWidest.
+    int width = coachPanelWidth;
 };
 
 // The lines for a hand (none yet before the first), the session so far and
@@ -39,11 +48,6 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
 // too long for a line is cut), at most `rows` of them: the last one ends in
 // "…" when the text goes on.
 std::vector<std::string> wrapToWidth(std::string_view text, int width, int rows);
-
-// A chart line in `room` columns: its long words shortened as the panel's
-// hand names are ("3 TO A STR. FLUSH"), and what is still too long cut off
-// with "…".
-std::string panelRule(std::string rule, int room);
 
 // Columns a line takes: one a character (the suits are single-width), none
 // for a tone mark.

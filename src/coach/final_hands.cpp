@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/hand_names.hpp"
+
 #include "strategy/card_sets.hpp"
 #include "strategy/hold_odds.hpp"
 
@@ -30,12 +32,12 @@ std::vector<FinalChance> likeliestWins(const FinalHands& finals, unsigned keep, 
 }
 
 std::string shortHandName(PlayMode mode, HandCategory category) {
-    static constexpr std::array<const char*, 9> high = {"NO WIN",      "ROYAL FLUSH", "STR. FLUSH",
-                                                        "4 OF A KIND", "FULL HOUSE",  "FLUSH",
-                                                        "STRAIGHT",    "3 OF A KIND", "TWO PAIR"};
-    static constexpr std::array<const char*, 9> lowball = {
-        "NO WIN",    "6-4321 SUITED", "6-4321 MIXED", "7-4-X-X-X", "7-5-X-X-X",
-        "7-6-X-X-X", "8-4-X-X-X",     "8-5-X-X-X",    "8-6-X-X-X"};
-    const auto at = static_cast<std::size_t>(category);
-    return (mode == PlayMode::high ? high : lowball).at(at);
+    if (category == 0) {
+        return "NO WIN";
+    }
+    // The pay table's own name, without its padding.
+    std::string_view name = handName(mode == PlayMode::high ? category : 8 + category);
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    name.remove_suffix(name.size() - std::min(name.find_last_not_of(' ') + 1, name.size()));
+    return std::string(name);
 }

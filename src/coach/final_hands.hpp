@@ -23,5 +23,6 @@ struct FinalChance {
 // equal chances the better hand first. None when nothing can pay.
 std::vector<FinalChance> likeliestWins(const FinalHands& finals, unsigned keep, int count);
 
-// A paying hand's name short enough for the coach's panel: "3 OF A KIND".
+// A paying hand's name as the pay table shows it: "THREE OF A KIND",
+// "6-4321 ANY SUITS".
 std::string shortHandName(PlayMode mode, HandCategory category);

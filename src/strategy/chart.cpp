@@ -132,7 +132,7 @@ std::string suitsWords(Pattern::Suits suits) {
         case Pattern::Suits::suited:
             return ", SUITED";
         case Pattern::Suits::unsuited:
-            return ", UNSUITED";
+            return ", NOT ALL ONE SUIT";
         case Pattern::Suits::any:
             break;
     }
@@ -147,7 +147,7 @@ std::string straightsWords(int straights) {
     if (straights == 0) {
         return ", NO STRAIGHT";
     }
-    return ", " + std::to_string(straights) + (straights == 1 ? " STRAIGHT" : " STRAIGHTS");
+    return ", EXACTLY " + std::to_string(straights) + (straights == 1 ? " STRAIGHT" : " STRAIGHTS");
 }
 
 // "3 TO A 7 LOW", "KEEP 6-4-3-A, SUITED", "ONE CARD, 5 OR LOWER".
@@ -182,8 +182,12 @@ std::string lowRule(const Pattern& p) {
 constexpr std::array<const char*, 9> highNames{
     "NO WIN", "ROYAL FLUSH", "STRAIGHT FLUSH",  "FOUR OF A KIND", "FULL HOUSE",
     "FLUSH",  "STRAIGHT",    "THREE OF A KIND", "TWO PAIR"};
+// The machine's names; its 7-4-X-X-X row pays 6-5-X-X-X too, which the
+// chart says in plain words.
 constexpr std::array<const char*, 9> lowNames{
-    "NO WIN", "6-4-3-2-A SAME SUIT", "6-4-3-2-A", "6-5 OR 7-4", "7-5", "7-6", "8-4", "8-5", "8-6"};
+    "NO WIN",    "6-4321 SAME SUIT", "6-4321 ANY SUITS", "7-4-X-X-X OR 6-5-X-X-X",
+    "7-5-X-X-X", "7-6-X-X-X",        "8-4-X-X-X",        "8-5-X-X-X",
+    "8-6-X-X-X"};
 
 }  // namespace
 

@@ -75,25 +75,25 @@ inline constexpr std::array<Pattern, 27> highFiveCoins{{
 
 // 32 lines, 0.009360 % below the best play
 inline constexpr std::array<Pattern, 32> lowballOneToFourCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT 6-4-3-2-A SAME SUIT
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4-3-2-A
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 6-5 OR 7-4
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT 6-4321 SAME SUIT
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4321 ANY SUITS
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5-X-X-X
     {S::low, 4, 0, 0, -1, 6, 4, U::suited, 0U, 0},  // 4 TO A 6-4 LOW, SUITED, NO STRAIGHT
     {S::low, 4, 0, 0, -1, 4, 0, U::suited},         // 4 TO A 4 LOW, SUITED
     {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},     // 4 TO A 6-4 LOW, NO STRAIGHT
     {S::low, 4, 0, 0, -1, 0, 0, U::suited, 46U},    // KEEP 6-4-3-2, SUITED
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6-X-X-X
     {S::low, 4, 0, 0, -1, 7, 4, U::any, 0U, 0},     // 4 TO A 7-4 LOW, NO STRAIGHT
-    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},     // 4 TO A 6 LOW, 1 STRAIGHT
-    {S::pat, 5, 7, 0, -1, 0, 0, U::any},            // PAT 8-5
+    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},     // 4 TO A 6 LOW, EXACTLY 1 STRAIGHT
+    {S::pat, 5, 7, 0, -1, 0, 0, U::any},            // PAT 8-5-X-X-X
     {S::low, 3, 0, 0, -1, 0, 0, U::suited, 42U},    // KEEP 6-4-2, SUITED
     {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},      // KEEP 7-6-4-2
     {S::low, 3, 0, 0, -1, 0, 0, U::suited, 38U},    // KEEP 6-3-2, SUITED
     {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},      // KEEP 7-6-3-2
-    {S::low, 3, 0, 0, -1, 4, 0, U::suited, 0U, 2},  // 3 TO A 4 LOW, SUITED, 2 STRAIGHTS
-    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},     // 3 TO A 4 LOW, 2 STRAIGHTS
-    {S::low, 4, 0, 0, -1, 7, 5, U::unsuited},       // 4 TO A 7-5 LOW, UNSUITED
+    {S::low, 3, 0, 0, -1, 4, 0, U::suited, 0U, 2},  // 3 TO A 4 LOW, SUITED, EXACTLY 2 STRAIGHTS
+    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},     // 3 TO A 4 LOW, EXACTLY 2 STRAIGHTS
+    {S::low, 4, 0, 0, -1, 7, 5, U::unsuited},       // 4 TO A 7-5 LOW, NOT ALL ONE SUIT
     {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
     {S::low, 3, 0, 0, -1, 6, 4, U::suited, 0U, 0},  // 3 TO A 6-4 LOW, SUITED, NO STRAIGHT
     {S::low, 3, 0, 0, -1, 4, 0, U::suited},         // 3 TO A 4 LOW, SUITED

@@ -45,11 +45,19 @@ std::string shown(const std::vector<std::string>& lines) {
     return all;
 }
 
-void expectFits(const std::vector<std::string>& lines) {
+void expectFits(const std::vector<std::string>& lines, int width = coachPanelWidth) {
     EXPECT_LE(static_cast<int>(lines.size()), coachPanelHeight) << shown(lines);
     for (const std::string& line : lines) {
-        EXPECT_LE(displayWidth(line), coachPanelWidth) << shown(lines);
+        EXPECT_LE(displayWidth(line), width) << shown(lines);
     }
+}
+
+// The panel at its narrowest.
+PanelOptions narrowest(CoachMode mode = CoachMode::coach) {
+    PanelOptions options;
+    options.mode = mode;
+    options.width = coachPanelNarrowest;
+    return options;
 }
 
 // The widest things a panel can say: four tens (the longest cards to
@@ -84,9 +92,11 @@ TEST(CoachPanel, AnyDealtHandFits) {
         const std::array<Card, 5> cards = randomHand(random);
         const PlayMode mode = n % 2 == 0 ? PlayMode::high : PlayMode::lowball;
         const int coins = n % 3 == 0 ? 5 : 1;
-        const auto lines = coachPanelLines(coached(cards, mode, coins, random() % 32, n % 4 == 0),
-                                           session, mode, coins);
-        expectFits(lines);
+        const CoachedHand one = coached(cards, mode, coins, random() % 32, n % 4 == 0);
+        expectFits(coachPanelLines(one, session, mode, coins));
+        expectFits(coachPanelLines(one, session, mode, coins, narrowest()), coachPanelNarrowest);
+        expectFits(coachPanelLines(one, session, mode, coins, narrowest(CoachMode::quiz)),
+                   coachPanelNarrowest);
         if (::testing::Test::HasFailure()) {
             return;
         }
@@ -96,12 +106,12 @@ TEST(CoachPanel, AnyDealtHandFits) {
 TEST(CoachPanel, BeforeTheFirstHandItExplainsItselfAndTheTable) {
     const auto lines = coachPanelLines(std::nullopt, Session{}, PlayMode::lowball, 5);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "LOWBALL     5 COINS");
+    EXPECT_EQ(lines.front(), "LOWBALL        5 COINS");
     const std::string all = shown(lines);
-    EXPECT_NE(all.find("|SESSION     0 HANDS|"), std::string::npos) << all;
-    EXPECT_NE(all.find("|actual            -|"), std::string::npos) << all;
+    EXPECT_NE(all.find("|SESSION        0 HANDS|"), std::string::npos) << all;
+    EXPECT_NE(all.find("|actual               -|"), std::string::npos) << all;
     // The table's long-run return apart from the session's figures.
-    EXPECT_NE(all.find("|TABLE, LONG RUN|\n|best play    1.9784|"), std::string::npos) << all;
+    EXPECT_NE(all.find("|TABLE, LONG RUN|\n|best play       1.9784|"), std::string::npos) << all;
 }
 
 // The row of the first line that starts with `heading`, or -1.
@@ -197,42 +207,50 @@ TEST(CoachPanel, TheHoldsByTheirPlacesWithTiesMarked) {
     // Four tens: standing pat and drawing to the four tie.
     const auto tens = coachPanelLines(coached(hand("TH TD TC TS KH"), PlayMode::high, 1, 15, false),
                                       Session{}, PlayMode::high, 1);
-    EXPECT_TRUE(shows(tens, {"BEST HOLD   50.0000"})) << shown(tens);
-    EXPECT_TRUE(shows(tens, {"TOP FIVE", "1=          50.0000", "10♥ 10♦ 10♣ 10♠ K♥",
-                             "1= yours    50.0000", "10♥ 10♦ 10♣ 10♠ --"}));
+    EXPECT_TRUE(shows(tens, {"BEST HOLD      50.0000"})) << shown(tens);
+    EXPECT_TRUE(shows(tens, {"TOP FIVE", "1=             50.0000", "10♥ 10♦ 10♣ 10♠ K♥",
+                             "1= yours       50.0000", "10♥ 10♦ 10♣ 10♠ --"}));
     EXPECT_EQ(tens[3].back(), '=') << shown(tens);
 }
 
-// Each hold by the chart's line it fits, shortened to the panel's width,
-// or said to be off the chart.
-TEST(CoachPanel, TheHoldsByTheirChartLines) {
+// Each hold by the chart's line it fits, whole: on one row where the panel
+// is wide enough, over two where it is not, and never cut; or said to be
+// off the chart.
+TEST(CoachPanel, TheHoldsByTheirChartLinesWhole) {
     const std::array<Card, 5> cards = hand("9H TH 2C JH KS");
-    const auto inside = coachPanelLines(coached(cards, PlayMode::high, 1, 0b01011, false),
-                                        Session{}, PlayMode::high, 1);
     const std::string rule = chartLineOf(cards, PlayMode::high, 1, 0b01011);
-    ASSERT_FALSE(rule.empty());
-    EXPECT_EQ(inside[6], panelRule(rule, coachPanelWidth)) << shown(inside);
+    ASSERT_GT(displayWidth(rule), coachPanelNarrowest) << rule;
+    const auto wide = coachPanelLines(coached(cards, PlayMode::high, 1, 0b01011, false), Session{},
+                                      PlayMode::high, 1);
+    EXPECT_EQ(wide[6], rule) << shown(wide);
+    const auto narrow = coachPanelLines(coached(cards, PlayMode::high, 1, 0b01011, false),
+                                        Session{}, PlayMode::high, 1, narrowest());
+    EXPECT_EQ(narrow[3] + " " + narrow[4], rule) << shown(narrow);  // the best hold's
     const auto junk =
         coachPanelLines(coached(hand("2H 7D 9C JS KH"), PlayMode::high, 1, 0b00110, false),
                         Session{}, PlayMode::high, 1);
     EXPECT_EQ(junk[6], "not on the chart") << shown(junk);
 }
 
-TEST(CoachPanel, ALongChartLineIsShortenedThenCut) {
+TEST(CoachPanel, WordsWrapWholeBetweenBlanks) {
     const struct {
-        const char* rule;
-        int room;
-        const char* shown;
+        const char* text;
+        int width;
+        int rows;
+        std::vector<std::string> lines;
     } cases[] = {
-        {"4 TO A FLUSH", 19, "4 TO A FLUSH"},
-        {"3 TO A STRAIGHT FLUSH", 19, "3 TO A STR. FLUSH"},
-        {"4 TO AN INSIDE STRAIGHT", 19, "4 TO AN INSIDE STR."},
-        {"3 TO A STRAIGHT FLUSH, 2 HIGH", 19, "3 TO A STR. FLUSH,…"},
-        {"3 TO A STRAIGHT FLUSH", 17, "3 TO A STR. FLUSH"},
-        {"3 TO A STRAIGHT FLUSH", 16, "3 TO A STR. FLU…"},
+        {"4 TO A FLUSH", 19, 2, {"4 TO A FLUSH"}},
+        {"2 TO A STRAIGHT FLUSH, 4 WAYS", 19, 2, {"2 TO A STRAIGHT", "FLUSH, 4 WAYS"}},
+        {"3 TO A 4 LOW, SUITED, EXACTLY 2 STRAIGHTS",
+         39,
+         2,
+         {"3 TO A 4 LOW, SUITED, EXACTLY 2", "STRAIGHTS"}},
+        {"one two three four", 8, 2, {"one two", "three…"}},
+        {"unbreakable", 5, 2, {"unbre"}},
+        {"", 19, 2, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(panelRule(c.rule, c.room), c.shown) << c.rule;
+        EXPECT_EQ(wrapToWidth(c.text, c.width, c.rows), c.lines) << c.text;
     }
 }
 
@@ -240,8 +258,8 @@ TEST(CoachPanel, TheLikeliestFinalHandsOfTheMarks) {
     const auto royal =
         coachPanelLines(coached(hand("TS JS 3S QS KS"), PlayMode::high, 1, 0b11011, false),
                         Session{}, PlayMode::high, 1);
-    EXPECT_TRUE(shows(royal, {"YOUR HOLD MAKES", "FLUSH         12.8%", "STRAIGHT      12.8%",
-                              "ROYAL FLUSH   2.13%"}));
+    EXPECT_TRUE(shows(royal, {"YOUR HOLD MAKES", "FLUSH            12.8%", "STRAIGHT         12.8%",
+                              "ROYAL FLUSH      2.13%"}));
     const auto nothing =
         coachPanelLines(coached(hand("2H 7D 9C JS 4H"), PlayMode::high, 1, 31, false), Session{},
                         PlayMode::high, 1);
@@ -253,10 +271,10 @@ TEST(CoachPanel, TheSessionInCoinsAndPerCoinBet) {
     session.record(played(1, Fraction(446, 47), Fraction(11, 1)), 0);
     session.record(played(5, Fraction(996, 47), Fraction(996, 47)), 4000);
     const auto lines = coachPanelLines(std::nullopt, session, PlayMode::high, 5);
-    EXPECT_TRUE(
-        shows(lines, {"SESSION     2 HANDS", "mistakes          1", "exceptions        0",
-                      "given up     1.5106", "              coins", "RETURN PER COIN BET",
-                      "actual     666.6667", "your holds  19.2411", "best holds  19.4929"}));
+    EXPECT_TRUE(shows(
+        lines, {"SESSION        2 HANDS", "mistakes             1", "exceptions           0",
+                "given up        1.5106", "                 coins", "RETURN PER COIN BET",
+                "actual        666.6667", "your holds     19.2411", "best holds     19.4929"}));
 }
 
 }  // namespace

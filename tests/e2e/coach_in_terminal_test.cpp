@@ -25,7 +25,8 @@ Options sized(int rows, int columns, bool coach) {
     options.rows = rows;
     options.columns = columns;
     if (coach) {
-        options.arguments = {"--coach"};
+        // Nothing kept of the hands: a test leaves no record behind.
+        options.arguments = {"--coach", "--no-history"};
     }
     return options;
 }
@@ -52,10 +53,12 @@ std::string columns(const TerminalSession& session, int row, int from, int to) {
     return text;
 }
 
-// In 80 columns the grid stands at columns 20..59; the panel from 61 on.
+// In 80 columns the grid stands at columns 20..59; beside the coach's panel
+// at 0..39, the panel from 41 on.
 constexpr int gridLeft = 20;
 constexpr int gridRight = 60;
-constexpr int panelLeft = 61;
+constexpr int coachedLeft = 0;
+constexpr int panelLeft = 41;
 
 bool panelShows(const TerminalSession& session, const std::string& text) {
     for (int r = 0; r < 24; ++r) {
@@ -66,18 +69,20 @@ bool panelShows(const TerminalSession& session, const std::string& text) {
     return false;
 }
 
+// The coached grid is the plain one, moved left to make room for the panel.
 void expectSameGrid(const TerminalSession& plain, const TerminalSession& coached) {
+    constexpr int shift = gridLeft - coachedLeft;
     for (int r = 0; r < 24; ++r) {
-        EXPECT_EQ(columns(coached, r, gridLeft, gridRight), columns(plain, r, gridLeft, gridRight))
+        EXPECT_EQ(columns(coached, r, coachedLeft, gridRight - shift),
+                  columns(plain, r, gridLeft, gridRight))
             << "row " << r;
         for (int c = gridLeft; c < gridRight; ++c) {
             const auto a = plain.coloursAt(r, c);
-            const auto b = coached.coloursAt(r, c);
+            const auto b = coached.coloursAt(r, c - shift);
             ASSERT_TRUE(a.ink == b.ink && a.background == b.background) << r << "," << c;
         }
-        // Nothing in the left margin, nor in the column between.
-        EXPECT_EQ(columns(coached, r, 0, gridLeft), std::string(gridLeft, ' ')) << "row " << r;
-        EXPECT_EQ(columns(coached, r, gridRight, panelLeft), " ") << "row " << r;
+        // Nothing in the column between.
+        EXPECT_EQ(columns(coached, r, gridRight - shift, panelLeft), " ") << "row " << r;
     }
 }
 
@@ -126,7 +131,7 @@ TEST(CoachInTerminal, PanelBesideTheGridAtEightyByTwentyFour) {
     TerminalSession coached(sized(24, 80, true));
     ASSERT_TRUE(plain.waitForText(helpTitle)) << plain.screenText();
     ASSERT_TRUE(coached.waitForText("SESSION")) << coached.screenText();
-    EXPECT_EQ(columns(coached, 0, panelLeft, 80), "HIGH POKER   1 COIN");
+    EXPECT_EQ(columns(coached, 0, panelLeft, 80), "HIGH POKER      1 COIN" + std::string(17, ' '));
     expectSameGrid(plain, coached);
 
     plain.type(enter);
@@ -164,7 +169,7 @@ TEST(CoachInTerminal, PanelBesideTheGridAtEightyByTwentyFour) {
     coached.type(enter);
     ASSERT_TRUE(coached.waitForText("ANY KEY TO PLAY AGAIN", std::chrono::seconds(15)))
         << coached.screenText();
-    ASSERT_TRUE(coached.waitUntil([&] { return panelShows(coached, "SESSION      1 HAND"); }))
+    ASSERT_TRUE(coached.waitUntil([&] { return panelShows(coached, "SESSION         1 HAND"); }))
         << coached.screenText();
     EXPECT_TRUE(panelShows(coached, "✓ best") || panelShows(coached, "✗ cost "))
         << coached.screenText();
@@ -191,7 +196,7 @@ TEST(CoachInTerminal, NarrowTerminalHidesThePanelUntilWidened) {
     session.resize(24, 80);
     ASSERT_TRUE(session.waitUntil([&] { return panelShows(session, "SESSION"); }))
         << session.screenText();
-    EXPECT_EQ(columns(session, 0, gridLeft, gridLeft + 1), "┌");
+    EXPECT_EQ(columns(session, 0, coachedLeft, coachedLeft + 1), "┌");
 
     session.resize(24, 79);
     // The panel may be gone a moment before the grid is drawn again.

@@ -107,43 +107,44 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
     // One coin, as dealt: every card held, which is the best hold.
     EXPECT_EQ(device.taken[2].key, "3");
     EXPECT_TRUE(
-        shows(panelAt(2), {"HIGH POKER   1 COIN", "EV per coin bet", "BEST HOLD   11.0000"}));
-    EXPECT_TRUE(shows(panelAt(2), {"10♠ J♠ 3♠ Q♠ K♠", "YOUR HOLD   11.0000"}));
-    EXPECT_TRUE(shows(panelAt(2), {"\x01✓ best", "YOUR HOLD MAKES", "FLUSH          100%"}));
+        shows(panelAt(2), {"HIGH POKER      1 COIN", "EV per coin bet", "BEST HOLD      11.0000"}));
+    EXPECT_TRUE(shows(panelAt(2), {"10♠ J♠ 3♠ Q♠ K♠", "YOUR HOLD      11.0000"}));
+    EXPECT_TRUE(shows(panelAt(2), {"\x01✓ best", "YOUR HOLD MAKES", "FLUSH             100%"}));
     // The 3 marked: the player's value and verdict follow the marks, the
     // draw still open.
-    EXPECT_TRUE(shows(panelAt(3), {"YOUR HOLD    9.4894"}));
+    EXPECT_TRUE(shows(panelAt(3), {"YOUR HOLD       9.4894"}));
     EXPECT_TRUE(shows(panelAt(3), {"10♠ J♠ -- Q♠ K♠", "\x02✗ costs 1.5106"}));
-    EXPECT_TRUE(shows(panelAt(3), {"TOP FIVE", "1           11.0000", "10♠ J♠ 3♠ Q♠ K♠",
-                                   "2  yours     9.4894", "10♠ J♠ -- Q♠ K♠"}));
+    EXPECT_TRUE(shows(panelAt(3), {"TOP FIVE", "1              11.0000", "10♠ J♠ 3♠ Q♠ K♠",
+                                   "2  yours        9.4894", "10♠ J♠ -- Q♠ K♠"}));
     EXPECT_EQ(device.taken[4].key, "x");
     EXPECT_TRUE(shows(panelAt(4), {"\x02✗ cost 1.5106"}));
-    EXPECT_TRUE(
-        shows(panelAt(4), {"SESSION      1 HAND", "mistakes          1", "exceptions        0",
-                           "given up     1.5106", "              coins"}));
+    EXPECT_TRUE(shows(panelAt(4),
+                      {"SESSION         1 HAND", "mistakes             1", "exceptions           0",
+                       "given up        1.5106", "                 coins"}));
 
     // The next hand's betting: the last one still stands, named so.
     EXPECT_EQ(device.taken[5].key, "S");
-    EXPECT_TRUE(shows(panelAt(5), {"HIGH POKER   1 COIN", "last hand, per coin"}));
+    EXPECT_TRUE(shows(panelAt(5), {"HIGH POKER      1 COIN", "last hand, per coin"}));
 
     // Five coins: now the royal draw is best.
     EXPECT_EQ(device.taken[10].key, "3");
-    EXPECT_TRUE(
-        shows(panelAt(10), {"HIGH POKER  5 COINS", "EV per coin bet", "BEST HOLD   21.1915"}));
-    EXPECT_TRUE(shows(panelAt(10), {"BEST HOLD   21.1915", "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠",
-                                    "YOUR HOLD   11.0000", "FLUSH", "10♠ J♠ 3♠ Q♠ K♠"}));
-    EXPECT_TRUE(shows(panelAt(10), {"TOP FIVE", "1           21.1915", "10♠ J♠ -- Q♠ K♠",
-                                    "2  yours    11.0000"}));
+    EXPECT_TRUE(shows(panelAt(10),
+                      {"HIGH POKER     5 COINS", "EV per coin bet", "BEST HOLD      21.1915"}));
+    EXPECT_TRUE(shows(panelAt(10), {"BEST HOLD      21.1915", "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠",
+                                    "YOUR HOLD      11.0000", "FLUSH", "10♠ J♠ 3♠ Q♠ K♠"}));
+    EXPECT_TRUE(shows(panelAt(10), {"TOP FIVE", "1              21.1915", "10♠ J♠ -- Q♠ K♠",
+                                    "2  yours       11.0000"}));
 
     // The royal came: 4000 coins. Best play; over the two hands 6 coins bet
     // and the holds worth (446 + 5 x 996) / 47 coins, 19.2411 a coin, where
     // the best were worth (517 + 5 x 996) / 47.
     const std::vector<std::string>& last = device.panels.back();
     EXPECT_TRUE(shows(last, {"\x01✓ best"}));
-    EXPECT_TRUE(shows(last, {"SESSION     2 HANDS", "mistakes          1", "exceptions        0",
-                             "given up     1.5106", "              coins", "RETURN PER COIN BET",
-                             "actual     666.6667", "your holds  19.2411", "best holds  19.4929",
-                             "TABLE, LONG RUN", "best play    1.1103"}));
+    EXPECT_TRUE(
+        shows(last, {"SESSION        2 HANDS", "mistakes             1", "exceptions           0",
+                     "given up        1.5106", "                 coins", "RETURN PER COIN BET",
+                     "actual        666.6667", "your holds     19.2411", "best holds     19.4929",
+                     "TABLE, LONG RUN", "best play       1.1103"}));
     EXPECT_EQ(coach.session().costliest().size(), 1u);
     EXPECT_EQ(game.purse, Money::dollars(10) - Money::cents(150) + Money::dollars(1000));
 }
@@ -160,14 +161,15 @@ TEST_F(CoachedGame, LowballKeepsTheFourLowCards) {
 
     EXPECT_EQ(device.taken[3].key, "5");
     EXPECT_TRUE(
-        shows(panelAt(3), {"LOWBALL      1 COIN", "EV per coin bet", "BEST HOLD   13.1915"}));
-    EXPECT_TRUE(shows(panelAt(3), {"A♥ 2♦ 3♣ 4♠ --", "YOUR HOLD    0.0000"}));
+        shows(panelAt(3), {"LOWBALL         1 COIN", "EV per coin bet", "BEST HOLD      13.1915"}));
+    EXPECT_TRUE(shows(panelAt(3), {"A♥ 2♦ 3♣ 4♠ --", "YOUR HOLD       0.0000"}));
     const std::vector<std::string>& last = device.panels.back();
-    EXPECT_TRUE(shows(last, {"YOUR HOLD   13.1915"}));
-    EXPECT_TRUE(shows(last, {"A♥ 2♦ 3♣ 4♠ --", "\x01✓ best", "YOUR HOLD MAKES",
-                             "6-4321 MIXED  8.51%", "7-4-X-X-X     8.51%", "8-4-X-X-X     8.51%"}));
-    EXPECT_TRUE(shows(last, {"actual     100.0000"}));
-    EXPECT_TRUE(shows(last, {"TABLE, LONG RUN", "best play    1.9784"}));
+    EXPECT_TRUE(shows(last, {"YOUR HOLD      13.1915"}));
+    EXPECT_TRUE(
+        shows(last, {"A♥ 2♦ 3♣ 4♠ --", "\x01✓ best", "YOUR HOLD MAKES", "6-4321 ANY SUITS 8.51%",
+                     "7-4-X-X-X        8.51%", "8-4-X-X-X        8.51%"}));
+    EXPECT_TRUE(shows(last, {"actual        100.0000"}));
+    EXPECT_TRUE(shows(last, {"TABLE, LONG RUN", "best play       1.9784"}));
 }
 
 TEST_F(CoachedGame, PanelIsSentOnlyWhenItChanges) {
@@ -230,12 +232,12 @@ TEST_F(QuizGame, HidesTheBestHoldUntilTheDrawAndThenSaysWhy) {
     EXPECT_EQ(buzzes(), 0);  // "?" is a key of the quiz
 
     const std::vector<std::string>& drawn = panelAt(10);
+    EXPECT_TRUE(shows(drawn, {"HIGH POKER     5 COINS", "QUIZ", "\x02✗ cost 10.1915, hinted",
+                              "BEST HOLD      21.1915", "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠",
+                              "YOUR HOLD      11.0000", "FLUSH", "10♠ J♠ 3♠ Q♠ K♠",
+                              "4 TO A ROYAL ranks above FLUSH"}));
     EXPECT_TRUE(shows(
-        drawn, {"HIGH POKER  5 COINS", "QUIZ", "\x02✗ cost 10.1915, hinted", "BEST HOLD   21.1915",
-                "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠", "YOUR HOLD   11.0000", "FLUSH",
-                "10♠ J♠ 3♠ Q♠ K♠", "4 TO A ROYAL ranks", "above FLUSH"}));
-    EXPECT_TRUE(
-        shows(drawn, {"mistakes          1", "exceptions        0", "hinted            1"}));
+        drawn, {"mistakes             1", "exceptions           0", "hinted               1"}));
     EXPECT_EQ(coach.session().hinted(), 1);
     EXPECT_EQ(coach.verdict(),
               "Coach: keep 1 2 4 5 was best; yours gave up 50.9574 coins on average. 4 TO A ROYAL "

@@ -119,7 +119,7 @@ TEST(Chart, JacksOrBetterChartIsWithinATenThousandthOfThePublishedReturn) {
         {S::straightFlush, 3, 0, 0, 2, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 2 HIGH CARDS
         {S::straightFlush, 2, 0, 3, 2, 0, 0,
          U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS, 2 HIGH CARDS
-        {S::highCards, 4, 0, 0, -1, 0, 0, U::unsuited},  // 4 HIGH CARDS, UNSUITED
+        {S::highCards, 4, 0, 0, -1, 0, 0, U::unsuited},  // 4 HIGH CARDS, NOT ALL ONE SUIT
         {S::flush, 2, 0, 0, 2, 0, 0, U::any},            // 2 TO A FLUSH, 2 HIGH CARDS
         {S::straightFlush, 3, 0, 2, -1, 0, 0, U::any},   // 3 TO A STRAIGHT FLUSH, 2 WAYS
         {S::straight, 4, 0, 1, 3, 0, 0, U::any},         // 4 TO A STRAIGHT, INSIDE, 3 HIGH CARDS
@@ -131,7 +131,7 @@ TEST(Chart, JacksOrBetterChartIsWithinATenThousandthOfThePublishedReturn) {
         {S::royal, 2, 0, 3, -1, 0, 0, U::any},         // 2 TO A ROYAL, 3 WAYS
         {S::straight, 2, 0, 1, 2, 0, 0, U::any},       // 2 TO A STRAIGHT, 1 WAY, 2 HIGH CARDS
         {S::royal, 2, 0, 2, -1, 0, 0, U::any},         // 2 TO A ROYAL, 2 WAYS
-        {S::highCards, 1, 0, 0, -1, 0, 0, U::unsuited},  // 1 HIGH CARD, UNSUITED
+        {S::highCards, 1, 0, 0, -1, 0, 0, U::unsuited},  // 1 HIGH CARD, NOT ALL ONE SUIT
         {S::straightFlush, 3, 0, 0, -1, 0, 0, U::any},   // 3 TO A STRAIGHT FLUSH
         {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},        // DRAW FIVE
     };
@@ -163,7 +163,7 @@ TEST(Chart, AHoldIsNamedByTheFirstLineItFits) {
         {PlayMode::lowball, "7H 4D 3C 2S KH", 0b00000, "DRAW FIVE"},
         // A five would make 6-4-3-2 a straight, which pays nothing in lowball.
         {PlayMode::lowball, "6H 4D 2C AS KH", 0b01111, "4 TO A 6-4 LOW, NO STRAIGHT"},
-        {PlayMode::lowball, "6H 4D 3C 2S KH", 0b01111, "4 TO A 6 LOW, 1 STRAIGHT"},
+        {PlayMode::lowball, "6H 4D 3C 2S KH", 0b01111, "4 TO A 6 LOW, EXACTLY 1 STRAIGHT"},
     };
     for (const auto& c : cases) {
         const Chart& chart = strategyChart(c.mode, 1);

@@ -43,6 +43,14 @@ std::string asciiFor(char32_t ch) {
 
 }  // namespace
 
+Layout gridBesidePanel(Layout grid, int columns) {
+    if (grid.fits && columns >= panelMinimumColumns) {
+        grid.left =
+            std::min(grid.left, std::max(0, columns - gridColumns - gap - panelWantedColumns));
+    }
+    return grid;
+}
+
 PanelArea panelAreaFor(const Layout& grid, int columns) {
     PanelArea area;
     if (!grid.fits || columns < panelMinimumColumns) {

@@ -8,11 +8,17 @@
 #include "screen/linux/geometry.hpp"
 #include "screen/machine/device.hpp"
 
-// Where the coach's panel stands: in the margin right of the centred grid,
-// one blank column away from it, once the terminal is wide enough for the
-// margin to hold a useful panel. The grid never moves for it.
+// Where the coach's panel stands: in the margin right of the grid, one
+// blank column away from it, once the terminal is wide enough for the
+// margin to hold a useful panel. With a panel the grid moves left, as far
+// as the panel needs to show its longest lines whole, and no further.
 
 inline constexpr int panelMinimumColumns = 80;
+// The panel's longest line: a chart line (the coach writes no wider).
+inline constexpr int panelWantedColumns = 40;
+
+// The centred grid moved left for the panel.
+Layout gridBesidePanel(Layout grid, int columns);
 
 struct PanelArea {
     bool shown = false;

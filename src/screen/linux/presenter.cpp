@@ -44,9 +44,16 @@ void Presenter::resize(int lines, int columns) {
     lines_ = lines;
     columns_ = columns;
     writer_.resize(lines, columns);
-    layout_ = layoutFor(lines, columns);
-    panel_ = panelAreaFor(layout_, columns);
+    placeGrid();
     repaintAll();
+}
+
+void Presenter::placeGrid() {
+    layout_ = layoutFor(lines_, columns_);
+    if (coached_) {
+        layout_ = gridBesidePanel(layout_, columns_);
+    }
+    panel_ = panelAreaFor(layout_, columns_);
 }
 
 void Presenter::repaintAll() {
@@ -59,6 +66,11 @@ void Presenter::repaintAll() {
 void Presenter::showCoachPanel(const std::vector<std::string>& lines) {
     panelLines_ = lines;
     panelDue_ = true;
+    if (!coached_ && !lines.empty()) {
+        coached_ = true;
+        placeGrid();
+        repaintAll();
+    }
 }
 
 void Presenter::draw(const PageBytes& page) {

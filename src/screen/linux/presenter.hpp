@@ -34,6 +34,7 @@ class Presenter {
     // the terminal is wide enough, a verdict in its colour; only rows that
     // changed are written. Where it is not wide enough a line outside the
     // grid says so.
+    // The first panel moves the grid left to make room (gridBesidePanel).
     void showCoachPanel(const std::vector<std::string>& lines);
     const PanelArea& panelArea() const { return panel_; }
 
@@ -45,6 +46,7 @@ class Presenter {
     std::string takeOutput() { return writer_.take(); }
 
   private:
+    void placeGrid();
     void drawRun(int row, int column, int length, const PageBytes& page);
     void drawCoachPanel();
 
@@ -65,4 +67,5 @@ class Presenter {
     std::vector<std::vector<std::string>> panelShown_;  // by row, as last written
     std::vector<int> panelInk_;                         // their colours, -1 the terminal's
     bool panelDue_ = false;  // lines or terminal changed since the panel was drawn
+    bool coached_ = false;   // a panel has come: the grid stands beside it
 };

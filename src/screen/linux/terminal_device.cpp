@@ -55,6 +55,10 @@ class TerminalDevice : public Device {
     void showCoachPanel(const std::vector<std::string>& lines) override {
         presenter_.showCoachPanel(lines);
     }
+    int coachPanelColumns() override {
+        const PanelArea& area = presenter_.panelArea();
+        return area.shown ? area.width : 0;
+    }
     std::string readKey() override;
     Instant now() override;
     void sleepUntil(Instant when, SleepReason why) override;

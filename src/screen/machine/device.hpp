@@ -75,6 +75,9 @@ class Device {
     // line's colour where it has colours and otherwise drops: the line's own
     // words say the same.
     virtual void showCoachPanel(const std::vector<std::string>& /*lines*/) {}
+    // The columns the panel has to show its lines in: 0 where the device
+    // does not say, and the coach then writes for its narrowest.
+    virtual int coachPanelColumns() { return 0; }
 
     // Called once by closeTextScreen: give the display back as it was.
     virtual void restore() = 0;
