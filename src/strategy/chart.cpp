@@ -197,7 +197,7 @@ std::string patternRule(const Pattern& p, PlayMode mode) {
     switch (p.shape) {
         case Shape::pat: {
             const auto c = static_cast<std::size_t>(p.category);
-            return mode == PlayMode::high ? highNames.at(c) : "PAT " + std::string(lowNames.at(c));
+            return "PAT " + std::string(mode == PlayMode::high ? highNames.at(c) : lowNames.at(c));
         }
         case Shape::quads:
             return "FOUR OF A KIND";

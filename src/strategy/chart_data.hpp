@@ -15,15 +15,15 @@ using U = Pattern::Suits;
 
 // 25 lines, 0.001447 % below the best play
 inline constexpr std::array<Pattern, 25> highOneToFourCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT ROYAL FLUSH
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT STRAIGHT FLUSH
     {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT FLUSH
     {S::royal, 4, 0, 1, -1, 0, 0, U::any},          // 4 TO A ROYAL, 1 WAY
     {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
     {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // PAT STRAIGHT
     {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
     {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
     {S::royal, 3, 0, 3, -1, 0, 0, U::any},          // 3 TO A ROYAL, 3 WAYS
@@ -44,15 +44,15 @@ inline constexpr std::array<Pattern, 25> highOneToFourCoins{{
 
 // 27 lines, 0.002233 % below the best play
 inline constexpr std::array<Pattern, 27> highFiveCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT ROYAL FLUSH
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT STRAIGHT FLUSH
     {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
     {S::royal, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A ROYAL
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT FLUSH
     {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
     {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // PAT STRAIGHT
     {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
     {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
     {S::royal, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A ROYAL

@@ -8,6 +8,7 @@
 
 #include "cards/hand_names.hpp"
 #include "strategy/chart_odds.hpp"
+#include "strategy/chart_words.hpp"
 #include "strategy/figures.hpp"
 #include "strategy/hold_odds.hpp"
 #include "strategy/table_odds.hpp"
@@ -282,7 +283,7 @@ std::string strategyText(PlayMode mode, int coins, const Chart& chart, const Cha
     out +=
         "difference:        " + padLeft(gap.percent(textPlaces), 12) + " % (" + gap.text() + ")\n";
     out += "the chart's hold is a best hold on " + odds.agreement.percent(4) + " % of deals\n";
-    return out;
+    return out + "\n" + chartWords(mode);
 }
 
 std::string strategyJson(PlayMode mode, int coins, const Chart& chart, const ChartOdds& odds) {

@@ -29,7 +29,7 @@ TEST(Review, NamesEachMistakesHandHoldsAndCost) {
     // The costlier one first: 5 x (996 - 517) / 47 coins.
     const std::size_t royal = review.find(
         "1. Hand 2, high poker, 5 coins: 10♠ J♠ 3♠ Q♠ K♠\n"
-        "   your hold  10♠ J♠ 3♠ Q♠ K♠      11.0000  FLUSH\n"
+        "   your hold  10♠ J♠ 3♠ Q♠ K♠      11.0000  PAT FLUSH\n"
         "   best hold  10♠ J♠ -- Q♠ K♠      21.1915  4 TO A ROYAL\n"
         "   cost 10.1915 a coin bet, 50.9574 coins\n");
     EXPECT_NE(royal, std::string::npos) << review;

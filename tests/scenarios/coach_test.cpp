@@ -131,7 +131,7 @@ TEST_F(CoachedGame, FourToARoyalAgainstAMadeFlushOnOneCoinAndOnFive) {
     EXPECT_TRUE(shows(panelAt(10),
                       {"HIGH POKER     5 COINS", "EV per coin bet", "BEST HOLD      21.1915"}));
     EXPECT_TRUE(shows(panelAt(10), {"BEST HOLD      21.1915", "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠",
-                                    "YOUR HOLD      11.0000", "FLUSH", "10♠ J♠ 3♠ Q♠ K♠"}));
+                                    "YOUR HOLD      11.0000", "PAT FLUSH", "10♠ J♠ 3♠ Q♠ K♠"}));
     EXPECT_TRUE(shows(panelAt(10), {"TOP FIVE", "1              21.1915", "10♠ J♠ -- Q♠ K♠",
                                     "2  yours       11.0000"}));
 
@@ -234,14 +234,14 @@ TEST_F(QuizGame, HidesTheBestHoldUntilTheDrawAndThenSaysWhy) {
     const std::vector<std::string>& drawn = panelAt(10);
     EXPECT_TRUE(shows(drawn, {"HIGH POKER     5 COINS", "QUIZ", "\x02✗ cost 10.1915, hinted",
                               "BEST HOLD      21.1915", "4 TO A ROYAL", "10♠ J♠ -- Q♠ K♠",
-                              "YOUR HOLD      11.0000", "FLUSH", "10♠ J♠ 3♠ Q♠ K♠",
-                              "4 TO A ROYAL ranks above FLUSH"}));
+                              "YOUR HOLD      11.0000", "PAT FLUSH", "10♠ J♠ 3♠ Q♠ K♠",
+                              "4 TO A ROYAL ranks above PAT FLUSH"}));
     EXPECT_TRUE(shows(
         drawn, {"mistakes             1", "exceptions           0", "hinted               1"}));
     EXPECT_EQ(coach.session().hinted(), 1);
     EXPECT_EQ(coach.verdict(),
               "Coach: keep 1 2 4 5 was best; yours gave up 50.9574 coins on average. 4 TO A ROYAL "
-              "ranks above FLUSH.");
+              "ranks above PAT FLUSH.");
 }
 
 // Following the chart where another hold is best on the deal: the chart's

@@ -93,17 +93,17 @@ TEST(Chart, JacksOrBetterChartIsWithinATenThousandthOfThePublishedReturn) {
     static const Scoring scoring(jacksOrBetter);
     const DrawCountsUpTo<jacksOrBetterTop> counts(scoring);
     const std::vector<Pattern> patterns{
-        {S::pat, 5, 1, 0, -1, 0, 0, U::any},    // ROYAL FLUSH
-        {S::pat, 5, 2, 0, -1, 0, 0, U::any},    // STRAIGHT FLUSH
+        {S::pat, 5, 1, 0, -1, 0, 0, U::any},    // PAT ROYAL FLUSH
+        {S::pat, 5, 2, 0, -1, 0, 0, U::any},    // PAT STRAIGHT FLUSH
         {S::royal, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A ROYAL
-        {S::pat, 5, 6, 0, -1, 0, 0, U::any},    // STRAIGHT
-        {S::pat, 5, 5, 0, -1, 0, 0, U::any},    // FLUSH
+        {S::pat, 5, 6, 0, -1, 0, 0, U::any},    // PAT STRAIGHT
+        {S::pat, 5, 5, 0, -1, 0, 0, U::any},    // PAT FLUSH
         {S::straightFlush, 4, 0, 1, 3, 0, 0,
          U::any},  // 4 TO A STRAIGHT FLUSH, INSIDE, 3 HIGH CARDS
         {S::straightFlush, 4, 0, 0, 1, 0, 0, U::any},   // 4 TO A STRAIGHT FLUSH, 1 HIGH CARD
         {S::straightFlush, 4, 0, 0, 2, 0, 0, U::any},   // 4 TO A STRAIGHT FLUSH, 2 HIGH CARDS
-        {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // FOUR OF A KIND
-        {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
+        {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT FOUR OF A KIND
+        {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
         {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
         {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
         {S::pair, 2, 0, 0, 2, 0, 0, U::any},            // PAIR OF JACKS OR BETTER
@@ -159,7 +159,7 @@ TEST(Chart, AHoldIsNamedByTheFirstLineItFits) {
         {PlayMode::high, "2H 2S 9H KH 5S", 0b00011, "PAIR"},
         {PlayMode::high, "2H 2S 9H 9D 5S", 0b01111, "TWO PAIR"},
         {PlayMode::high, "2H 7C 9H KD 5S", 0b00000, "DRAW FIVE"},
-        {PlayMode::high, "5H 6H 7S 8H 9H", 0b11111, "STRAIGHT"},
+        {PlayMode::high, "5H 6H 7S 8H 9H", 0b11111, "PAT STRAIGHT"},
         {PlayMode::lowball, "7H 4D 3C 2S KH", 0b00000, "DRAW FIVE"},
         // A five would make 6-4-3-2 a straight, which pays nothing in lowball.
         {PlayMode::lowball, "6H 4D 2C AS KH", 0b01111, "4 TO A 6-4 LOW, NO STRAIGHT"},

@@ -17,7 +17,7 @@ HandRecord royalDraw() {
     hand.cards = *parseCards("Th Js 3s Qs Ks");
     hand.judged = Judged::mistake;
     hand.hinted = true;
-    hand.kept = {31, Fraction(11, 1), "FLUSH"};
+    hand.kept = {31, Fraction(11, 1), "PAT FLUSH"};
     hand.best = {0b11011, Fraction(996, 47), "4 TO A ROYAL"};
     hand.chart = hand.best;
     return hand;

@@ -73,7 +73,7 @@ TEST_F(TrainedGame, KeepsEveryHandBeforeTheNextIsDealt) {
     EXPECT_TRUE(
         store.text.starts_with("drawpoker progress 1\nhand 2025-01-04 11:07:05 +0100 | "
                                "quiz high 1 | Ts Js 3s Qs Ks | best | kept 12345 11/1 "
-                               "FLUSH | best 12345 11/1 FLUSH | "))
+                               "PAT FLUSH | best 12345 11/1 PAT FLUSH | "))
         << store.text;
     EXPECT_EQ(history.hands[1].judged, Judged::mistake);
     EXPECT_EQ(history.hands[1].best.line, "4 TO A STRAIGHT FLUSH, OPEN");
