@@ -28,14 +28,30 @@ void Coach::holdPhaseBegins(const GameState& game) {
     hand.held = keepMaskOf(game.discardFlags);
     hand_ = hand;
     handNumber_ = game.handsDealt;
+    chartPage_ = 0;
 }
 
-bool Coach::keyWhileMarking(const GameState& /*game*/, const std::string& key) {
-    if (options_.mode != CoachMode::quiz || key != "?" || !hand_ || hand_->drawn) {
+bool Coach::keyWhileMarking(const GameState& game, const std::string& key) {
+    if (!hand_ || hand_->drawn) {
+        return false;
+    }
+    if (key == "L" || key == "l") {
+        CoachedHand marked = *hand_;
+        marked.held = keepMaskOf(game.discardFlags);
+        const int pages = chartPanelPages(marked, panelColumns());
+        chartPage_ = chartPage_ >= pages ? 0 : chartPage_ + 1;
+        return true;
+    }
+    if (options_.mode != CoachMode::quiz || key != "?") {
         return false;
     }
     hand_->hinted = true;
     return true;
+}
+
+int Coach::panelColumns() const {
+    const int columns = device_.coachPanelColumns();
+    return columns > 0 ? columns : coachPanelWidth;
 }
 
 void Coach::handDrawn(const GameState& game) {
@@ -44,6 +60,7 @@ void Coach::handDrawn(const GameState& game) {
     }
     hand_->held = keepMaskOf(game.discardFlags);
     hand_->drawn = true;
+    chartPage_ = 0;
     // What the final hand pays, by the odds' own scoring of the mode.
     const HandCategory category = drawCounts(hand_->mode).scoring().category(game.handCards);
     const std::int64_t won =
@@ -86,9 +103,13 @@ std::vector<std::string> Coach::lines(const GameState& game) const {
     if (shown) {
         shown->past = game.handsDealt != handNumber_;
     }
+    if (shown && !shown->drawn && chartPage_ > 0) {
+        // The best line only where the coach shows the best hold anyway.
+        const bool showBest = options_.mode == CoachMode::coach || shown->hinted;
+        return chartPanelLines(*shown, showBest, chartPage_, panelColumns());
+    }
     PanelOptions options = options_;
-    const int columns = device_.coachPanelColumns();
-    options.width = columns > 0 ? columns : coachPanelWidth;
+    options.width = panelColumns();
     return coachPanelLines(shown, session_, playModeOf(game), game.coinsBet, options);
 }
 

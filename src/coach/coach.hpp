@@ -29,7 +29,9 @@ class Coach : public HandObserver {
     static void prepare();
 
     void holdPhaseBegins(const GameState& game) override;
-    // In the quiz, "?" while the cards are marked: the hint.
+    // In the quiz, "?" while the cards are marked: the hint. In both modes
+    // "L" shows the whole chart in the panel, page by page, and then the
+    // panel again.
     bool keyWhileMarking(const GameState& game, const std::string& key) override;
     void handDrawn(const GameState& game) override;
 
@@ -59,11 +61,14 @@ class Coach : public HandObserver {
     std::string hint() const;
 
   private:
+    int panelColumns() const;
+
     Device& device_;
     PanelOptions options_;
     std::function<void(const PlayedHand&)> played_;
     std::optional<CoachedHand> hand_;
     std::int64_t handNumber_ = 0;  // the game's count when that hand was dealt
+    int chartPage_ = 0;            // the chart's page shown in the panel, 0 for none
     Session session_;
     std::vector<std::string> sent_;  // none before the first refresh
 };

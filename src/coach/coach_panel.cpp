@@ -256,6 +256,63 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
     return lines;
 }
 
+namespace {
+
+// The chart's rows at a width: each line numbered and marked, wrapped whole.
+std::vector<std::string> chartRows(const CoachedHand& hand, bool showBest, int width) {
+    const Chart& chart = strategyChart(hand.mode, hand.coins);
+    const std::optional<std::size_t> yours = chart.lineOfHold(hand.cards, hand.held);
+    const std::optional<std::size_t> best = chart.lineOfHold(hand.cards, hand.odds[0].keep);
+    std::vector<std::string> rows;
+    for (std::size_t line = 0; line < chart.size(); ++line) {
+        std::string mark = " ";
+        if (yours == line) {
+            mark = ">";
+        }
+        if (showBest && best == line) {
+            mark = yours == line ? "=" : "*";
+        }
+        std::string number = std::to_string(line + 1);
+        number.insert(0, 2 - std::min<std::size_t>(2, number.size()), ' ');
+        const std::vector<std::string> words = wrapToWidth(chart.rule(line), width - 4, 3);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            rows.push_back((i == 0 ? mark + number + " " : std::string(4, ' ')) + words[i]);
+        }
+    }
+    return rows;
+}
+
+// Rows a page has between its heading and its foot.
+constexpr std::size_t chartPageRows = coachPanelHeight - 2;
+
+}  // namespace
+
+int chartPanelPages(const CoachedHand& hand, int width) {
+    const std::size_t rows = chartRows(hand, false, width).size();
+    return static_cast<int>((rows + chartPageRows - 1) / chartPageRows);
+}
+
+std::vector<std::string> chartPanelLines(const CoachedHand& hand, bool showBest, int page,
+                                         int width) {
+    width = std::clamp(width, coachPanelNarrowest, coachPanelWidest);
+    const std::vector<std::string> rows = chartRows(hand, showBest, width);
+    const int pages = chartPanelPages(hand, width);
+    page = std::clamp(page, 1, pages);
+    std::vector<std::string> lines;
+    lines.push_back(
+        std::string(tableName(hand.mode)) + " CHART, " +
+        (hand.mode == PlayMode::high ? (hand.coins == 5 ? "5 COINS" : "1-4 COINS") : "ANY COINS") +
+        "  " + std::to_string(page) + "/" + std::to_string(pages));
+    const std::size_t from = static_cast<std::size_t>(page - 1) * chartPageRows;
+    for (std::size_t i = from; i < rows.size() && i < from + chartPageRows; ++i) {
+        lines.push_back(rows[i]);
+    }
+    lines.resize(static_cast<std::size_t>(coachPanelHeight) - 1);
+    lines.push_back(page < pages ? "L: on; > yours" + std::string(showBest ? ", * best" : "")
+                                 : "L: back; > yours" + std::string(showBest ? ", * best" : ""));
+    return lines;
+}
+
 std::vector<std::string> wrapToWidth(std::string_view text, int width, int rows) {
     std::vector<std::string> lines;
     std::string line;

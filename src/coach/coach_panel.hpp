@@ -44,6 +44,14 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
                                          const Session& session, PlayMode tableMode, int tableCoins,
                                          const PanelOptions& options = {});
 
+// The whole chart of the hand's table in the panel, a page at a time (1 the
+// first), the player's line marked ">" and, where `showBest`, the best
+// hold's "*"; the key that turns the pages is named at the foot.
+std::vector<std::string> chartPanelLines(const CoachedHand& hand, bool showBest, int page,
+                                         int width = coachPanelWidth);
+// How many pages the chart takes at that width.
+int chartPanelPages(const CoachedHand& hand, int width = coachPanelWidth);
+
 // Text in lines of at most `width` columns, broken between words (a word
 // too long for a line is cut), at most `rows` of them: the last one ends in
 // "…" when the text goes on.

@@ -264,6 +264,36 @@ TEST_F(QuizGame, TheChartsOwnHoldIsAnExceptionNotAMistake) {
     EXPECT_EQ(coach.session().mistakes(), 0);
 }
 
+// L shows the whole chart, a page at a time, the player's line marked and
+// the best hold's too, but in the quiz before the draw only the player's;
+// once through, the panel as it was. Four to a straight flush is marked, a
+// flush is best on one coin.
+TEST_F(CoachedGame, TheWholeChartWithYourLineAndTheBestMarked) {
+    deal("TS JS 3S QS KS");
+    device.pushKeys({keys::enter, keys::enter, "3", "L", "l", "L"});
+    play();
+    ASSERT_EQ(device.taken.size(), 6u);
+    const std::vector<std::string>& first = panelAt(5);  // as the last L is taken
+    EXPECT_EQ(first.front(), "HIGH POKER CHART, 1-4 COINS  2/2");
+    const std::vector<std::string>& pageOne = device.taken[4].panel;
+    EXPECT_TRUE(pageOne.front().starts_with("HIGH POKER CHART, 1-4 COINS  1/2"));
+    EXPECT_TRUE(shows(
+        pageOne, {"* 5 PAT FLUSH", "  6 4 TO A ROYAL, 1 WAY", "> 7 4 TO A STRAIGHT FLUSH, OPEN"}));
+    EXPECT_EQ(pageOne.back(), "L: on; > yours, * best");
+    EXPECT_TRUE(shows(device.panels.back(), {"TOP FIVE"}));
+    EXPECT_EQ(buzzes(), 0);
+}
+
+TEST_F(QuizGame, TheChartMarksOnlyYourLineBeforeTheDraw) {
+    deal("TS JS 3S QS KS");
+    device.pushKeys({keys::enter, keys::enter, "3", "L"});
+    play();
+    const std::vector<std::string>& chart = device.panels.back();
+    EXPECT_TRUE(shows(
+        chart, {"  5 PAT FLUSH", "  6 4 TO A ROYAL, 1 WAY", "> 7 4 TO A STRAIGHT FLUSH, OPEN"}));
+    EXPECT_EQ(chart.back(), "L: on; > yours");
+}
+
 // Outside the quiz "?" is a wrong key as any other: the tone, and nothing else.
 TEST_F(CoachedGame, TheHintKeyIsTheQuizsAlone) {
     deal("TS JS 3S QS KS");

@@ -128,7 +128,8 @@ Reading read(const std::string& line, bool high) {
             also.emplace_back([](const Hold& h) { return !oneSuit(h); });
         } else if (q == "NO STRAIGHT") {
             also.emplace_back([](const Hold& h) { return straightsFitted(h) == 0; });
-        } else if (std::regex_match(q, count, std::regex(R"(EXACTLY (\d) STRAIGHTS?|(\d) WAYS?)"))) {
+        } else if (std::regex_match(q, count,
+                                    std::regex(R"(EXACTLY (\d) STRAIGHTS?|(\d) WAYS?)"))) {
             const int n = std::stoi(count[1].matched ? count[1].str() : count[2].str());
             also.emplace_back([n](const Hold& h) { return straightsFitted(h) == n; });
         } else if (q.ends_with(" OR LOWER") && head == "ONE CARD") {
@@ -140,9 +141,8 @@ Reading read(const std::string& line, bool high) {
     }
     auto withAlso = [also](std::function<bool(const Hold&)> base) {
         return [base, also](const Hold& h, int) {
-            return base(h) && std::all_of(also.begin(), also.end(), [&](const auto& f) {
-                       return f(h);
-                   });
+            return base(h) &&
+                   std::all_of(also.begin(), also.end(), [&](const auto& f) { return f(h); });
         };
     };
 
@@ -212,8 +212,8 @@ Reading read(const std::string& line, bool high) {
     } else if (hand == "FLUSH") {
         r.fits = withAlso([](const Hold& h) { return oneSuit(h); });
     } else if (hand == "STRAIGHT") {
-        r.fits = withAlso(
-            [](const Hold& h) { return differentRanks(h) && straightsFitted(h) > 0; });
+        r.fits =
+            withAlso([](const Hold& h) { return differentRanks(h) && straightsFitted(h) > 0; });
     } else if (hand.ends_with(" LOW")) {
         // "X-Y LOW" or "X LOW": the highest X or lower, the next Y or lower.
         const std::string tops = hand.substr(0, hand.size() - 4);
@@ -273,8 +273,8 @@ Fraction readersReturn(const Chart& chart, PlayMode mode, int coins) {
             for (const Reading& line : lines) {
                 for (unsigned keep = 0; keep < holdCount; ++keep) {
                     if (cardsIn(keep) == line.cards && line.fits(kept[keep], category) &&
-                        (chosen < 0 || before(kept[keep], kept[static_cast<unsigned>(chosen)],
-                                              high))) {
+                        (chosen < 0 ||
+                         before(kept[keep], kept[static_cast<unsigned>(chosen)], high))) {
                         chosen = static_cast<int>(keep);
                     }
                 }
@@ -301,9 +301,8 @@ Fraction readersReturn(const Chart& chart, PlayMode mode, int coins) {
 }
 
 TEST(ChartReading, EachLineReadFromItsWordsGivesTheChartsOwnReturn) {
-    for (const auto& [mode, coins] :
-         {std::pair{PlayMode::high, 1}, std::pair{PlayMode::high, 5},
-          std::pair{PlayMode::lowball, 1}}) {
+    for (const auto& [mode, coins] : {std::pair{PlayMode::high, 1}, std::pair{PlayMode::high, 5},
+                                      std::pair{PlayMode::lowball, 1}}) {
         SCOPED_TRACE(std::string(mode == PlayMode::high ? "high " : "lowball ") +
                      std::to_string(coins));
         EXPECT_EQ(readersReturn(strategyChart(mode, coins), mode, coins),
