@@ -82,6 +82,7 @@ std::string helpText() {
            "      --lowball     score lowball instead of high poker\n"
            "      --coins N     the coins bet, 1 to 5 (1 if not given)\n"
            "      --strategy    the strategy chart of one table and what it returns\n"
+           "      --lines N     with --strategy: the best chart of at most N lines (1-40)\n"
            "      --ruin UNITS  the chance of losing a bankroll of UNITS bets (1-100000)\n"
            "      --json        the same facts as one JSON object, for programs\n"
            "      --            the end of the options: every word after it is a card\n"
@@ -205,6 +206,33 @@ std::string readRuin(const std::vector<std::string>& arguments, std::size_t& i,
     return "";
 }
 
+// --lines N or --lines=N, as readCoins.
+std::string readLines(const std::vector<std::string>& arguments, std::size_t& i,
+                      OddsCommand& command) {
+    const std::string_view word = arguments[i];
+    std::string_view value;
+    if (word == "--lines") {
+        if (i + 1 == arguments.size()) {
+            return "--lines needs a number of lines, 1 to 40";
+        }
+        value = arguments[++i];
+    } else {
+        value = word.substr(word.find('=') + 1);
+    }
+    int lines = 0;
+    const bool digits =
+        !value.empty() && value.size() <= 2 &&
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    for (const char c : digits ? value : std::string_view()) {
+        lines = lines * 10 + (c - '0');
+    }
+    if (!digits || lines < 1 || lines > 40) {
+        return "--lines takes 1 to 40, not " + quoted(value);
+    }
+    command.lines = lines;
+    return "";
+}
+
 // One more card of the hand; the answer as for readCoins.
 std::string readCard(std::string_view word, std::vector<Card>& cards) {
     const std::optional<Card> card = cardFromWord(word);
@@ -237,6 +265,8 @@ std::string readOption(const std::vector<std::string>& arguments, std::size_t& i
         return readCoins(arguments, i, command);
     } else if (word == "--ruin" || word.starts_with("--ruin=")) {
         return readRuin(arguments, i, command);
+    } else if (word == "--lines" || word.starts_with("--lines=")) {
+        return readLines(arguments, i, command);
     } else {
         return "unknown option " + quoted(word);
     }
@@ -250,6 +280,9 @@ std::string checkWhole(const std::vector<std::string>& seen, const std::vector<C
     const bool ruin = std::find(seen.begin(), seen.end(), "--ruin") != seen.end();
     if (strategy && ruin) {
         return "--strategy and --ruin are two questions; ask one at a time";
+    }
+    if (!strategy && std::find(seen.begin(), seen.end(), "--lines") != seen.end()) {
+        return "--lines goes with --strategy";
     }
     if ((strategy || ruin) && !cards.empty()) {
         return std::string(strategy ? "--strategy" : "--ruin") +

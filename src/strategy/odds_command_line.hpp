@@ -18,6 +18,7 @@ struct OddsCommand {
     bool lowball = false;
     std::optional<int> coins;  // 1..5 when given
     int ruinUnits = 0;         // the bankroll in bets, for ruin
+    std::optional<int> lines;  // --strategy --lines N: a chart of at most N lines
     std::array<Card, 5> hand{};
     std::string text;  // help, version, or the one line of a usage error
     int exitCode = 0;

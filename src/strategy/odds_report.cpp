@@ -11,6 +11,7 @@
 #include "strategy/chart_words.hpp"
 #include "strategy/figures.hpp"
 #include "strategy/hold_odds.hpp"
+#include "strategy/short_chart.hpp"
 #include "strategy/table_odds.hpp"
 
 namespace {
@@ -266,8 +267,26 @@ std::string tableTitle(PlayMode mode, int coins) {
            (coins == 5 ? "5 COINS" : "1-4 COINS");
 }
 
-std::string strategyText(PlayMode mode, int coins, const Chart& chart, const ChartOdds& odds) {
-    std::string out = tableTitle(mode, coins) + ": STRATEGY CHART\n";
+// What charts of each length give up, for a learner choosing how much to learn.
+std::string lengthsText(PlayMode mode, int coins) {
+    std::string out = "lines against cost: the best chart found of at most so many lines\n";
+    out += "lines  below the best play\n";
+    int last = 0;
+    for (const ChartLength& length : chartLengths(mode, coins)) {
+        if (length.lines == last) {
+            continue;  // a longer chart found no better than a shorter one
+        }
+        last = length.lines;
+        out += padLeft(std::to_string(length.lines), 5) +
+               padLeft(length.gap.percent(textPlaces), 13) + " % (" + length.gap.text() + ")\n";
+    }
+    return out;
+}
+
+std::string strategyText(PlayMode mode, int coins, const Chart& chart, const ChartOdds& odds,
+                         bool lengths = false) {
+    std::string out = tableTitle(mode, coins) + ": STRATEGY CHART" +
+                      (lengths ? ", " + std::to_string(chart.size()) + " LINES" : "") + "\n";
     out += "keep the cards of the first line the hand has; EV per coin bet when played\n";
     out += "line  rule" + std::string(40, ' ') + "played          EV\n";
     for (std::size_t i = 0; i < chart.size(); ++i) {
@@ -283,6 +302,9 @@ std::string strategyText(PlayMode mode, int coins, const Chart& chart, const Cha
     out +=
         "difference:        " + padLeft(gap.percent(textPlaces), 12) + " % (" + gap.text() + ")\n";
     out += "the chart's hold is a best hold on " + odds.agreement.percent(4) + " % of deals\n";
+    if (lengths) {
+        out += "\n" + lengthsText(mode, coins);
+    }
     return out + "\n" + chartWords(mode);
 }
 
@@ -325,10 +347,17 @@ std::string chanceJson(long double chance) {
 
 }  // namespace
 
-std::string strategyReport(bool json, PlayMode mode, int coins) {
-    const Chart& chart = strategyChart(mode, coins);
-    const ChartOdds& odds = chartOdds(mode, coins);
-    return json ? strategyJson(mode, coins, chart, odds) : strategyText(mode, coins, chart, odds);
+std::string strategyReport(bool json, PlayMode mode, int coins, std::optional<int> lines) {
+    if (!lines) {
+        const Chart& chart = strategyChart(mode, coins);
+        const ChartOdds& odds = chartOdds(mode, coins);
+        return json ? strategyJson(mode, coins, chart, odds)
+                    : strategyText(mode, coins, chart, odds);
+    }
+    const Chart& chart = chartOfAtMost(mode, coins, *lines);
+    const ChartOdds odds = chartOdds(chart, drawCounts(mode), paysFor(mode, coins));
+    return json ? strategyJson(mode, coins, chart, odds)
+                : strategyText(mode, coins, chart, odds, true);
 }
 
 std::string ruinReport(bool json, PlayMode mode, int coins, int units) {
@@ -379,7 +408,8 @@ OddsOutput runOddsCommand(const std::vector<std::string>& arguments) {
             output.out = handReport(command.json, mode, command.coins.value_or(1), command.hand);
             break;
         case OddsCommand::Action::strategy:
-            output.out = strategyReport(command.json, mode, command.coins.value_or(1));
+            output.out =
+                strategyReport(command.json, mode, command.coins.value_or(1), command.lines);
             break;
         case OddsCommand::Action::ruin:
             output.out =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 // Without a mode both modes; without coins both tables of a mode.
 std::string tablesReport(bool json, std::optional<PlayMode> mode, std::optional<int> coins);
 // The chart of one table with what each line and the whole chart return.
-std::string strategyReport(bool json, PlayMode mode, int coins);
+// With `lines`, the chart of at most so many lines (short_chart.hpp) and a
+// table of the lengths against what they cost.
+std::string strategyReport(bool json, PlayMode mode, int coins, std::optional<int> lines = {});
 // The chances of losing a bankroll of `units` bets at one table.
 std::string ruinReport(bool json, PlayMode mode, int coins, int units);
 // The 32 holds of a hand, best first.

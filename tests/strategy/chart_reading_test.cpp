@@ -17,6 +17,7 @@
 #include "strategy/chart_odds.hpp"
 #include "strategy/deal_classes.hpp"
 #include "strategy/hold_odds.hpp"
+#include "strategy/short_chart.hpp"
 #include "strategy/table_odds.hpp"
 
 namespace {
@@ -307,6 +308,19 @@ TEST(ChartReading, EachLineReadFromItsWordsGivesTheChartsOwnReturn) {
                      std::to_string(coins));
         EXPECT_EQ(readersReturn(strategyChart(mode, coins), mode, coins),
                   chartOdds(mode, coins).chartReturn);
+    }
+}
+
+// The shorter charts of --strategy --lines read the same way.
+TEST(ChartReading, TheShorterChartsReadFromTheirWordsToo) {
+    for (const auto& [mode, coins] : {std::pair{PlayMode::high, 1}, std::pair{PlayMode::high, 5},
+                                      std::pair{PlayMode::lowball, 1}}) {
+        for (const ChartLength& length : chartLengths(mode, coins)) {
+            SCOPED_TRACE(std::to_string(length.lines) + " lines");
+            const Chart& chart = chartOfAtMost(mode, coins, length.lines);
+            EXPECT_EQ(readersReturn(chart, mode, coins),
+                      chartOdds(chart, drawCounts(mode), paysFor(mode, coins)).chartReturn);
+        }
     }
 }
 

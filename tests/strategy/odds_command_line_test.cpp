@@ -56,9 +56,9 @@ TEST(OddsCommandLine, KeepsTheConventionsOfBothPrograms) {
     }
     // Help wins even where an option's value would stand.
     EXPECT_EQ(runOddsCommand({"--ruin", "--help"}).out, parseOddsCommand({"-h"}).text);
-    conventions::expectGnuHelp(
-        "drawpoker-odds", parseOddsCommand({"-h"}).text,
-        {"--lowball", "--coins", "--strategy", "--ruin", "--json", "--", "--help", "--version"});
+    conventions::expectGnuHelp("drawpoker-odds", parseOddsCommand({"-h"}).text,
+                               {"--lowball", "--coins", "--strategy", "--lines", "--ruin", "--json",
+                                "--", "--help", "--version"});
 }
 
 TEST(OddsCommandLine, OptionsAndAHand) {
@@ -74,6 +74,8 @@ TEST(OddsCommandLine, OptionsAndAHand) {
     EXPECT_EQ(parseOddsCommand({"--help"}).action, Action::help);
     EXPECT_EQ(parseOddsCommand({"-h"}).action, Action::help);
     EXPECT_EQ(parseOddsCommand({"--strategy", "--lowball"}).action, Action::strategy);
+    EXPECT_EQ(parseOddsCommand({"--strategy", "--lines", "12"}).lines, 12);
+    EXPECT_EQ(parseOddsCommand({"--lines=4", "--strategy"}).lines, 4);
     const OddsCommand ruin = parseOddsCommand({"--coins", "5", "--ruin=250"});
     EXPECT_EQ(ruin.action, Action::ruin);
     EXPECT_EQ(ruin.ruinUnits, 250);
@@ -103,6 +105,10 @@ TEST(OddsCommandLine, BadInputIsOneLineNamingTheWordAndExitTwo) {
         {{"--strategy", "--ruin", "10"}, "one at a time"},
         {{"--strategy", "Ah", "Kh", "Qh", "Jh", "Th"}, "not a hand"},
         {{"--ruin"}, "--ruin needs"},
+        {{"--lines", "8"}, "--lines goes with --strategy"},
+        {{"--strategy", "--lines", "0"}, "'0'"},
+        {{"--strategy", "--lines=41"}, "'41'"},
+        {{"--strategy", "--lines"}, "--lines needs"},
         {{"--ruin", "0"}, "'0'"},
         {{"--ruin=100001"}, "'100001'"},
         {{"--ruin", "1e3"}, "'1e3'"},

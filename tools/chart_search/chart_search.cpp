@@ -4,6 +4,7 @@
 // only works out what the chosen order returns.
 //
 //   chart_search high 1 | high 5 | lowball 1 | jacks
+//   chart_search high 1 10     the best it finds of at most 10 lines
 //
 // The search: every deal's value under every pattern is worked out once; a
 // chart then plays each deal by its first line. Lines are inserted where
@@ -39,7 +40,8 @@ namespace {
 using S = Pattern::Shape;
 using U = Pattern::Suits;
 
-constexpr std::size_t maxLines = 40;
+// The game's charts are at most this long; a shorter chart can be asked for.
+constexpr std::size_t longestChart = 40;
 std::vector<Pattern> highVocabulary(bool jacks) {
     std::vector<Pattern> v;
     for (int c = 1; c <= 6; ++c) {
@@ -231,8 +233,9 @@ Problem buildProblem(const Chart& vocabulary, const DrawCountsUpTo<Top>& counts,
 
 class Search {
   public:
-    Search(const Problem& problem, std::size_t drawFive)
-        : p_(problem),
+    Search(const Problem& problem, std::size_t drawFive, std::size_t maxLines)
+        : maxLines_(maxLines),
+          p_(problem),
           drawFive_(drawFive),
           deals_(problem.dealStart.size() - 1),
           position_(problem.patterns, -1),
@@ -258,7 +261,7 @@ class Search {
         for (std::size_t d = 0; d < deals_; ++d) {
             refresh(d);
         }
-        while (chart_.size() < maxLines) {
+        while (chart_.size() < maxLines_) {
             const Insertion best = bestInsertion();
             if (best.gain <= 0) {
                 break;
@@ -288,10 +291,10 @@ class Search {
         if (vocabulary_ != nullptr) {
             confusions(*vocabulary_);
         }
-        while (chart_.size() > maxLines) {
+        while (chart_.size() > maxLines_) {
             removeCheapest();
             // Long charts only shed lines; short ones settle after each few.
-            if (chart_.size() % (chart_.size() > 2 * maxLines ? 64 : 8) == 0) {
+            if (chart_.size() % (chart_.size() > 2 * maxLines_ ? 64 : 8) == 0) {
                 improve();
             }
         }
@@ -610,6 +613,7 @@ class Search {
     const Chart* vocabulary_ = nullptr;
 
   private:
+    std::size_t maxLines_;
     const Problem& p_;
     std::size_t drawFive_;
     std::size_t deals_;
@@ -634,7 +638,8 @@ std::string spelt(const Pattern& p) {
 
 template <int Top>
 int searchTable(const std::vector<Pattern>& vocabulary, const Scoring& scoring, bool lowball,
-                PlayMode mode, const PaysUpTo<Top>& pays, bool grow = false) {
+                PlayMode mode, const PaysUpTo<Top>& pays, bool grow = false,
+                std::size_t maxLines = longestChart) {
     std::vector<ChartLine> lines;
     lines.reserve(vocabulary.size());
     for (const Pattern& p : vocabulary) {
@@ -645,7 +650,7 @@ int searchTable(const std::vector<Pattern>& vocabulary, const Scoring& scoring, 
     const Problem problem = buildProblem(all, counts, pays);
     std::fprintf(stderr, "%zu patterns, %zu entries\n", problem.patterns,
                  problem.entryPattern.size());
-    Search search(problem, vocabulary.size() - 1);
+    Search search(problem, vocabulary.size() - 1, maxLines);
     search.vocabulary_ = &all;
     if (grow) {
         search.grow();
@@ -671,14 +676,17 @@ int main(int argc, char** argv) {
         return searchTable<jacksOrBetterTop>(highVocabulary(true), scoring, false, PlayMode::high,
                                              jacksOrBetterPays);
     }
-    if (args.size() == 2 && (args[0] == "high" || args[0] == "lowball")) {
+    if ((args.size() == 2 || args.size() == 3) && (args[0] == "high" || args[0] == "lowball")) {
         const PlayMode mode = args[0] == "high" ? PlayMode::high : PlayMode::lowball;
         const int coins = args[1] == "5" ? 5 : 1;
         const bool high = mode == PlayMode::high;
+        const std::size_t lines =
+            args.size() == 3 ? std::stoul(std::string(args[2])) : longestChart;
         return searchTable<Scoring::maxCategory>(high ? highVocabulary(false) : lowballVocabulary(),
                                                  high ? highScoring() : lowballScoring(), !high,
-                                                 mode, paysFor(mode, coins), !high);
+                                                 mode, paysFor(mode, coins), !high,
+                                                 std::clamp<std::size_t>(lines, 1, longestChart));
     }
-    std::fputs("usage: chart_search high 1|5, lowball 1, jacks\n", stderr);
+    std::fputs("usage: chart_search high 1|5 [LINES], lowball 1 [LINES], jacks\n", stderr);
     return 2;
 }
