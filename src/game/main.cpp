@@ -1,8 +1,5 @@
-#include <langinfo.h>
-
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,12 +17,6 @@
 #include "screen/machine/text_screen.hpp"
 
 namespace {
-
-bool utf8Locale() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr &&
-           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
 
 // The game on the terminal; with a coach, its review once the game is over.
 int play(const CommandLine& command, std::string& review) {

@@ -19,16 +19,16 @@
 #include "screen/linux/terminal_modes.hpp"
 #include "screen/linux/terminfo.hpp"
 
-namespace {
-
-constexpr int inputFd = STDIN_FILENO;
-constexpr int outputFd = STDOUT_FILENO;
-
 bool utf8Locale() {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr &&
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
+
+namespace {
+
+constexpr int inputFd = STDIN_FILENO;
+constexpr int outputFd = STDOUT_FILENO;
 
 // In, reasserted and out: what the terminal's own terminfo entry says.
 terminal_modes::Sequences terminalSequences() {

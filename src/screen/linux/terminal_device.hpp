@@ -20,6 +20,10 @@ class TerminalLost : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether the character set of the locale (which main sets from the
+// environment) is UTF-8.
+bool utf8Locale();
+
 // Opens the terminal for the game; hands it back when restored or destroyed.
 // `ascii`: no Unicode glyphs even where the locale is UTF-8. Throws
 // TerminalUnavailable.
