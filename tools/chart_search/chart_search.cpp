@@ -146,7 +146,6 @@ struct Problem {
     std::vector<std::vector<std::uint32_t>> byPattern;  // entry numbers
     std::int64_t optimal = 0;
     std::int64_t scale = 0;
-    std::vector<std::int64_t> best;
     std::vector<std::uint16_t> bestLine;  // the first vocabulary line a best hold fits
     std::vector<double> dealWeight;       // deals of each class
 };

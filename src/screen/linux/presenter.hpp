@@ -35,7 +35,6 @@ class Presenter {
     // changed are written. Where it is not wide enough a line outside the
     // grid says so.
     void showCoachPanel(const std::vector<std::string>& lines);
-    const PanelArea& panelArea() const { return panel_; }
 
     // The terminal's contents are unknown (after a suspension): the next
     // draw clears and paints every cell.
