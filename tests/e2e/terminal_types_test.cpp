@@ -100,4 +100,34 @@ TEST(TerminalTypes, NoTermSaysSo) {
     }
 }
 
+// A TERM far too long, or with control characters in it, is shown in the
+// message as drawpoker-odds shows a bad word: 40 characters and "…", each
+// control character as "?".
+TEST(TerminalTypes, ABadTermIsCutInTheMessage) {
+    struct Case {
+        std::string term;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::string(5000, 'x'), "'" + std::string(40, 'x') + "\u2026'"},
+        {"vt\x1b]0;gone\x07\x9b"
+         "100",
+         "'vt?]0;gone??100'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Options options = forTerminal(c.term);
+        options.errorPath =
+            ::testing::TempDir() + "drawpoker-e2e-bad-term-" + std::to_string(getpid()) + ".txt";
+        TerminalSession session(options);
+        int status = 0;
+        ASSERT_TRUE(session.waitForExit(status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        const std::string errors = readFile(options.errorPath);
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_NE(errors.find(c.shown), std::string::npos) << errors;
+        EXPECT_LT(errors.size(), 120u) << errors;
+    }
+}
+
 }  // namespace
