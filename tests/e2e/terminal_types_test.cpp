@@ -100,6 +100,38 @@ TEST(TerminalTypes, NoTermSaysSo) {
     }
 }
 
+// NO_COLOR set to anything: the drawing a terminal without colours gets,
+// cell for cell, bold and reverse alike. Set but empty, it is not set.
+TEST(TerminalTypes, NoColourDrawsAsOnAMonochromeTerminal) {
+    TerminalSession mono(forTerminal("xterm-mono"));
+    reachTable(mono);
+    Options options = forTerminal("xterm-256color");
+    options.environment["NO_COLOR"] = "1";
+    TerminalSession uncoloured(options);
+    reachTable(uncoloured);
+    EXPECT_EQ(uncoloured.screenText(), mono.screenText());
+    int differ = 0;
+    for (int r = 0; r < 25 && differ < 3; ++r) {
+        for (int c = 0; c < 40 && differ < 3; ++c) {
+            const auto want = mono.coloursAt(r, c);
+            const auto got = uncoloured.coloursAt(r, c);
+            if (got.ink != -1 || got.background != -1 || got.bold != want.bold ||
+                got.reverse != want.reverse) {
+                ++differ;
+                ADD_FAILURE() << "row " << r << " column " << c << ": ink " << got.ink << " on "
+                              << got.background << " bold " << got.bold << " reverse "
+                              << got.reverse << "; xterm-mono has bold " << want.bold << " reverse "
+                              << want.reverse;
+            }
+        }
+    }
+
+    options.environment["NO_COLOR"] = "";
+    TerminalSession coloured(options);
+    reachTable(coloured);
+    EXPECT_EQ(coloured.coloursAt(1, 2).ink, 11);
+}
+
 // A TERM far too long, or with control characters in it, is shown in the
 // message as drawpoker-odds shows a bad word: 40 characters and "…", each
 // control character as "?".

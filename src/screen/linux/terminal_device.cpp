@@ -34,6 +34,14 @@ bool utf8Locale() {
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+// What the table is drawn with: with NO_COLOR set to anything but nothing
+// (no-color.org), no colours.
+terminfo::Capabilities drawingCapabilities() {
+    const char* noColour = std::getenv("NO_COLOR");
+    const bool coloured = noColour == nullptr || *noColour == '\0';
+    return coloured ? terminfo::capabilities() : terminfo::withoutColours(terminfo::capabilities());
+}
+
 // In, reasserted and out: what the terminal's own terminfo entry says.
 terminal_modes::Sequences terminalSequences() {
     const std::string smcup = terminfo::output("smcup");
@@ -113,7 +121,7 @@ class TerminalDevice : public Device {
 };
 
 TerminalDevice::TerminalDevice(bool ascii, Instant escWait)
-    : presenter_(terminfo::capabilities(), !ascii && utf8Locale(), !ascii), decoder_(escWait) {
+    : presenter_(drawingCapabilities(), !ascii && utf8Locale(), !ascii), decoder_(escWait) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
     decoder_.addFunctionKeys([](const std::string& name) { return terminfo::text(name.c_str()); });
     // Opens in the background: the table does not wait for the sound device.

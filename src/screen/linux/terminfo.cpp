@@ -155,4 +155,14 @@ Capabilities capabilities() {
     return c;
 }
 
+Capabilities withoutColours(Capabilities capabilities) {
+    capabilities.ansiInk.clear();
+    capabilities.ansiBackground.clear();
+    capabilities.ink.clear();
+    capabilities.background.clear();
+    capabilities.colours = -1;
+    capabilities.directColour = false;
+    return capabilities;
+}
+
 }  // namespace terminfo
