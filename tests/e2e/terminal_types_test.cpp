@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -130,6 +132,55 @@ TEST(TerminalTypes, NoColourDrawsAsOnAMonochromeTerminal) {
     TerminalSession coloured(options);
     reachTable(coloured);
     EXPECT_EQ(coloured.coloursAt(1, 2).ink, 11);
+}
+
+// A locale of its own, made where the test runs: LOCPATH points the game
+// at it. Empty where the locale sources are not installed.
+std::string makeLocale(const std::string& charset) {
+    const std::string folder =
+        ::testing::TempDir() + "drawpoker-e2e-locales-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const std::string name = "C." + charset;
+    const std::string command =
+        "localedef -i C -f " + charset + " '" + folder + "/" + name + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? folder : std::string();
+}
+
+// The coin signs in the locale's own character set where it has them:
+// Latin-1 holds the quarter and the half, Latin-9 put other letters there.
+TEST(TerminalTypes, CoinSignsAsTheLocalesCharacterSetHasThem) {
+    struct Case {
+        const char* charset;
+        const char* royalQuarters;  // the royal flush's pay on five quarters
+        const char* beyondAscii;    // every byte past ASCII the game sent, in order
+    };
+    for (const Case& c :
+         {Case{"ISO-8859-1", "\xBCK$", "\xBC\xBD"}, Case{"ISO-8859-15", "qK$", ""}}) {
+        SCOPED_TRACE(c.charset);
+        const std::string folder = makeLocale(c.charset);
+        if (folder.empty()) {
+            GTEST_SKIP() << "no locale sources for " << c.charset << " (Debian's locales)";
+        }
+        Options options = forTerminal("xterm");
+        options.environment["LOCPATH"] = folder;
+        options.environment["LANG"] = std::string("C.") + c.charset;
+        options.environment["LC_ALL"] = std::string("C.") + c.charset;
+        TerminalSession session(options);
+        reachTable(session);
+        session.type("c");  // halves
+        ASSERT_TRUE(session.waitForText("HALVES")) << session.screenText();
+        const std::string& out = session.output();
+        EXPECT_NE(out.find(c.royalQuarters), std::string::npos);
+        std::string beyondAscii;
+        for (char byte : out) {
+            if (static_cast<unsigned char>(byte) >= 0x80 &&
+                beyondAscii.find(byte) == std::string::npos) {
+                beyondAscii += byte;
+            }
+        }
+        EXPECT_EQ(beyondAscii, c.beyondAscii);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 // A TERM far too long, or with control characters in it, is shown in the

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -28,10 +27,14 @@ namespace {
 constexpr int inputFd = STDIN_FILENO;
 constexpr int outputFd = STDOUT_FILENO;
 
-bool utf8Locale() {
+std::string localeCharset() {
     const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr &&
-           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    return codeset != nullptr ? codeset : "";
+}
+
+bool utf8Locale() {
+    const std::string codeset = localeCharset();
+    return codeset == "UTF-8" || codeset == "utf8";
 }
 
 // What the table is drawn with: with NO_COLOR set to anything but nothing
@@ -121,7 +124,9 @@ class TerminalDevice : public Device {
 };
 
 TerminalDevice::TerminalDevice(bool ascii, Instant escWait)
-    : presenter_(drawingCapabilities(), !ascii && utf8Locale(), !ascii), decoder_(escWait) {
+    : presenter_(drawingCapabilities(), !ascii && utf8Locale(), !ascii,
+                 ascii ? std::string() : localeCharset()),
+      decoder_(escWait) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
     decoder_.addFunctionKeys([](const std::string& name) { return terminfo::text(name.c_str()); });
     // Opens in the background: the table does not wait for the sound device.
