@@ -7,8 +7,9 @@
 # play and test share one build folder with one configuration, so a play
 # after a test rebuilds nothing; play builds only the programs.
 
+# locales: the character-set tables a test makes its Latin-1 locales from.
 PACKAGES := g++ make cmake pkg-config libncurses-dev libasound2-dev \
-            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux ncurses-term
+            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux ncurses-term locales
 # What CPack needs for the package: dpkg-shlibdeps, and file to find the ELF files.
 DEB_PACKAGES := dpkg-dev file
 # The browser build and its tests: Emscripten, Chromium driven from Node.
