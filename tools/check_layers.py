@@ -52,9 +52,11 @@ def read_table(root):
         if not line.lstrip().startswith("|") or len(cells) != 3:
             continue
         names = [NAME.findall(c) for c in cells]
-        if not names[0]:
+        if not names[1]:
             continue  # the header row and the rule under it
-        room = names[0][0]
+        room = cells[0].strip("`")
+        if not re.fullmatch(r"\w+", room):
+            raise TableError(f"{TABLE_FILE}: {cells[0]!r} is no room's name")
         if room in rooms:
             raise TableError(f"{TABLE_FILE}: room {room} stands twice")
         rooms[room] = (names[1], names[2])

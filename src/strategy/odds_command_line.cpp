@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "cards/deck.hpp"
-#include "screen/machine/utf8.hpp"
+#include "text/safe_word.hpp"
 
 #ifndef DRAWPOKER_VERSION
 #define DRAWPOKER_VERSION "unknown"
@@ -13,10 +13,7 @@
 namespace {
 
 constexpr std::string_view program = "drawpoker-odds";
-constexpr std::string_view usage =
-    "usage: drawpoker-odds [--lowball] [--coins N] [--json] [CARD CARD CARD CARD CARD]\n"
-    "       drawpoker-odds --strategy | --ruin UNITS [--lowball] [--coins N] [--json]\n";
-constexpr std::size_t shownCharacters = 40;
+constexpr std::string_view usage = "usage: drawpoker-odds [OPTION]... [CARD CARD CARD CARD CARD]\n";
 
 constexpr std::string_view rankLetters = "A23456789TJQK";
 constexpr std::string_view suitLetters = "hdcs";
@@ -41,19 +38,25 @@ std::optional<int> coinsFromWord(std::string_view word) {
     return std::nullopt;
 }
 
+// Each option on a line of its own, as GNU programs list them.
 std::string helpText() {
     return std::string(usage) +
-           "Exact odds of drawpoker under the best play, in coins paid per coin bet\n"
-           "(1 breaks even). Without cards: the return of the four pay tables, high\n"
-           "poker and lowball on one to four coins and on five, with the chance and\n"
-           "the share of the return of every hand. With five cards: all 32 holds,\n"
-           "best first. A card is a rank (A 2-9 T J Q K, or 10) and a suit (h d c s,\n"
-           "or the suit symbols), e.g. Ah Kh Qh Jh 9s. --lowball and --coins choose\n"
-           "the game (high poker, one coin by default); without cards they narrow\n"
-           "the tables shown; each table also gives the variance of a hand. --strategy\n"
-           "prints a chart of hold patterns for one table, with its exact return beside\n"
-           "the best play's; --ruin UNITS the chance of losing a bankroll of UNITS bets.\n"
-           "--json prints the same for programs; -- ends the options. See drawpoker-odds(6).\n";
+           "Exact odds of drawpoker under the best play, in coins paid per coin bet.\n"
+           "\n"
+           "      --lowball     score lowball instead of high poker\n"
+           "      --coins N     the coins bet, 1 to 5 (1 if not given)\n"
+           "      --strategy    the strategy chart of one table and what it returns\n"
+           "      --ruin UNITS  the chance of losing a bankroll of UNITS bets (1-100000)\n"
+           "      --json        the same facts as one JSON object, for programs\n"
+           "      --            the end of the options: every word after it is a card\n"
+           "  -h, --help        print this help and exit\n"
+           "  -V, --version     print the version and exit\n"
+           "\n"
+           "Without cards: the four pay tables (--lowball and --coins narrow them).\n"
+           "With five cards: the 32 ways to hold them, best first. A card is a rank\n"
+           "A 2-9 T J Q K (or 10) and a suit h d c s (or the suit symbols): Ah 10s Kd.\n"
+           "Pays are coins per coin bet: 1 breaks even.\n"
+           "The manual, drawpoker-odds(6), has the method and the JSON fields.\n";
 }
 
 }  // namespace
@@ -84,32 +87,6 @@ std::optional<Card> cardFromWord(std::string_view word) {
         }
     }
     return std::nullopt;
-}
-
-std::string safeWord(std::string_view word) {
-    std::string shown;
-    std::size_t characters = 0;
-    while (!word.empty()) {
-        if (characters == shownCharacters) {
-            return shown + "\u2026";
-        }
-        // 0 where no whole, well-formed character starts.
-        const std::size_t length = firstUtf8Character(word).value_or(Utf8Character{}).length;
-        const auto lead = static_cast<unsigned char>(word[0]);
-        // C0 controls, DEL and the C1 controls (U+0080..U+009F).
-        const bool control =
-            lead < 0x20 || lead == 0x7F ||
-            (length == 2 && lead == 0xC2 && static_cast<unsigned char>(word[1]) < 0xA0);
-        if (length == 0 || control) {
-            shown += '?';
-            word.remove_prefix(std::max<std::size_t>(length, 1));
-        } else {
-            shown += word.substr(0, length);
-            word.remove_prefix(length);
-        }
-        ++characters;
-    }
-    return shown;
 }
 
 std::string cardWord(Card card) {
@@ -227,22 +204,19 @@ std::string checkWhole(const std::vector<std::string>& seen, const std::vector<C
 
 OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
     OddsCommand command;
+    // Before "--", the first -h or -V anywhere answers, whatever is around it.
     const auto endOfOptions = std::find(arguments.begin(), arguments.end(), "--");
-    auto isHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
     for (auto word = arguments.begin(); word != endOfOptions; ++word) {
-        if ((isHelp(*word) || *word == "--version") && arguments.size() > 1) {
-            return usageError(quoted(*word) + " goes alone");
+        if (*word == "-h" || *word == "--help") {
+            command.action = OddsCommand::Action::help;
+            command.text = helpText();
+            return command;
         }
-    }
-    if (arguments.size() == 1 && isHelp(arguments[0])) {
-        command.action = OddsCommand::Action::help;
-        command.text = helpText();
-        return command;
-    }
-    if (arguments.size() == 1 && arguments[0] == "--version") {
-        command.action = OddsCommand::Action::version;
-        command.text = std::string(program) + " " + DRAWPOKER_VERSION + "\n";
-        return command;
+        if (*word == "-V" || *word == "--version") {
+            command.action = OddsCommand::Action::version;
+            command.text = std::string(program) + " " + DRAWPOKER_VERSION + "\n";
+            return command;
+        }
     }
 
     std::vector<Card> cards;
