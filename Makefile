@@ -71,6 +71,7 @@ web-test: web-deps tests/web/node_modules/.installed
 	node tests/web/offline_test.js $(WEB_BUILD)/site
 	node tests/web/a11y_test.js $(WEB_BUILD)/site
 	node tests/web/type_ahead_test.js $(WEB_BUILD)/site
+	node tests/web/page_layout_test.js $(WEB_BUILD)/site
 
 web-bench: web tests/web/node_modules/.installed
 	node bench/web_bench.js $(WEB_BUILD)/site
