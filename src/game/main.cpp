@@ -1,4 +1,5 @@
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "screen/linux/command_line.hpp"
 #include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_device.hpp"
+#include "screen/linux/terminal_modes.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {
@@ -87,9 +89,11 @@ int main(int argc, char** argv) {
     if (status != 0 || review.empty()) {
         return status;
     }
-    // On the terminal as it was before the game, where it stays to be read.
-    std::fputs(coachTerminalText(review, utf8Locale() && !command.ascii).c_str(), stdout);
-    if (std::fflush(stdout) != 0) {
+    // On the terminal as it was before the game, where it stays to be read;
+    // waited for as the game's own output is, should the terminal have been
+    // left non-blocking.
+    const std::string text = coachTerminalText(review, utf8Locale() && !command.ascii);
+    if (!terminal_modes::writeAll(STDOUT_FILENO, text.data(), text.size())) {
         std::perror("drawpoker: standard output");
         return 1;
     }

@@ -190,6 +190,7 @@ TEST_F(AnnouncedGame, TheOverLimitPromptIsTold) {
 // The result of every hand of both modes, stood pat on as dealt, with the
 // amounts the table pays; a hand that pays nothing is restated.
 struct ResultCase {
+    const char* name;
     const char* dealt;
     Sentences keys;  // after the help screen's Enter, up to the deal
     const char* result;
@@ -214,40 +215,41 @@ INSTANTIATE_TEST_SUITE_P(
     Hands, AnnouncedResult,
     ::testing::Values(
         // Five coins deal at once; the royal's bonus of 800 a coin.
-        ResultCase{"TS JS AS QS KS",
+        ResultCase{"RoyalFlushOnFiveCoins", "TS JS AS QS KS",
                    {"S", "B", "B", "B", "B"},
                    "Royal flush, you win $1000.00; purse $1008.75."},
-        ResultCase{"TS JS AS QS KS", {keys::enter}, "Royal flush, you win $62.50; purse $72.25."},
+        ResultCase{"RoyalFlush", "TS JS AS QS KS", {keys::enter}, "Royal flush, you win $62.50; purse $72.25."},
         ResultCase{
             "5H 6H 7H 8H 9H", {keys::enter}, "Straight flush, you win $25.00; purse $34.75."},
         ResultCase{
             "9C 9D 9H 9S 2C", {keys::enter}, "Four of a kind, you win $12.50; purse $22.25."},
-        ResultCase{"KH KD KC 3S 3H", {keys::enter}, "Full house, you win $5.00; purse $14.75."},
-        ResultCase{"2H 7H 9H KH 4H", {keys::enter}, "Flush, you win $2.75; purse $12.50."},
-        ResultCase{"5C 6D 7H 8S 9C", {keys::enter}, "Straight, you win $1.25; purse $11.00."},
+        ResultCase{"StraightFlush", "KH KD KC 3S 3H", {keys::enter}, "Full house, you win $5.00; purse $14.75."},
+        ResultCase{"FourOfAKind", "2H 7H 9H KH 4H", {keys::enter}, "Flush, you win $2.75; purse $12.50."},
+        ResultCase{"FullHouse", "5C 6D 7H 8S 9C", {keys::enter}, "Straight, you win $1.25; purse $11.00."},
         ResultCase{
             "QH QD QC 4S 7H", {keys::enter}, "Three of a kind, you win $0.75; purse $10.50."},
-        ResultCase{"JH JD 4C 4S 9H", {keys::enter}, "Two pair, you win $0.50; purse $10.25."},
-        ResultCase{"JH JD 4C 7S 9H",
+        ResultCase{"Flush", "JH JD 4C 4S 9H", {keys::enter}, "Two pair, you win $0.50; purse $10.25."},
+        ResultCase{"Straight", "JH JD 4C 7S 9H",
                    {keys::enter},
                    "No win with jack of hearts, jack of diamonds, four of clubs, seven of "
                    "spades, nine of hearts; purse $9.75."},
-        ResultCase{"6H 4H 3H 2H AH",
+        ResultCase{"ThreeOfAKind", "6H 4H 3H 2H AH",
                    {F4, keys::enter},
                    "6 4 3 2 1 same suit, you win $62.50; purse $72.25."},
-        ResultCase{"6H 4D 3C 2S AH",
+        ResultCase{"TwoPair", "6H 4D 3C 2S AH",
                    {F4, keys::enter},
                    "6 4 3 2 1 any suits, you win $25.00; purse $34.75."},
-        ResultCase{"7H 4D 3C 2S AH", {F4, keys::enter}, "7 4 low, you win $12.50; purse $22.25."},
-        ResultCase{"7H 5D 3C 2S AH", {F4, keys::enter}, "7 5 low, you win $5.00; purse $14.75."},
-        ResultCase{"7H 6D 3C 2S AH", {F4, keys::enter}, "7 6 low, you win $2.75; purse $12.50."},
-        ResultCase{"8H 4D 3C 2S AH", {F4, keys::enter}, "8 4 low, you win $1.25; purse $11.00."},
-        ResultCase{"8H 5D 3C 2S AH", {F4, keys::enter}, "8 5 low, you win $0.75; purse $10.50."},
-        ResultCase{"8H 6D 3C 2S AH", {F4, keys::enter}, "8 6 low, you win $0.50; purse $10.25."},
-        ResultCase{"9H 6D 3C 2S AH",
+        ResultCase{"NoWin", "7H 4D 3C 2S AH", {F4, keys::enter}, "7 4 low, you win $12.50; purse $22.25."},
+        ResultCase{"LowballSixFourSameSuit", "7H 5D 3C 2S AH", {F4, keys::enter}, "7 5 low, you win $5.00; purse $14.75."},
+        ResultCase{"LowballSixFourAnySuits", "7H 6D 3C 2S AH", {F4, keys::enter}, "7 6 low, you win $2.75; purse $12.50."},
+        ResultCase{"LowballSevenFour", "8H 4D 3C 2S AH", {F4, keys::enter}, "8 4 low, you win $1.25; purse $11.00."},
+        ResultCase{"LowballSevenFive", "8H 5D 3C 2S AH", {F4, keys::enter}, "8 5 low, you win $0.75; purse $10.50."},
+        ResultCase{"LowballSevenSix", "8H 6D 3C 2S AH", {F4, keys::enter}, "8 6 low, you win $0.50; purse $10.25."},
+        ResultCase{"LowballEightFour", "9H 6D 3C 2S AH",
                    {F4, keys::enter},
                    "No win with nine of hearts, six of diamonds, three of clubs, two of spades, "
-                   "ace of hearts; purse $9.75."}));
+                   "ace of hearts; purse $9.75."}),
+    [](const ::testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
 
 // The fifth coin deals at once: that bet comes before the cards.
 TEST_F(AnnouncedGame, TheFifthCoinIsToldBeforeTheCards) {
