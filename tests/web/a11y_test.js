@@ -27,6 +27,10 @@ serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 function listen() {
     window.heard = [];
     document.addEventListener("DOMContentLoaded", () => {
+        // Only the game's own document has the log (not a frame of another).
+        if (!document.getElementById("announcements")) {
+            return;
+        }
         new MutationObserver((changes) => {
             for (const change of changes) {
                 for (const node of change.addedNodes) {
