@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "cards/hand_in_play.hpp"
@@ -8,6 +9,8 @@
 
 // The picture of one card: seven rows of five code page 437 characters.
 using CardPicture = std::array<std::string, 7>;
+
+class HandObserver;
 
 // Money of the game.
 inline constexpr Money freshPurse = Money::dollars(10);
@@ -37,12 +40,18 @@ struct GameState : HandInPlay {
     std::int16_t coinsWon = 0;
     std::string lastKey;
 
+    // Who beside the machine hears of the game's events (hand_observer.hpp):
+    // the cycle's observer while it runs, else none.
+    HandObserver* observer = nullptr;
+
     // Fixed tables, filled at start by buildCardFaces and loadBetColumnOffsets
     // (the hand names are the cards' own: cards/hand_names.hpp).
     std::array<std::array<CardPicture, 13>, 4> cardFaces{};  // [suit][rank - 1]
     std::array<int, 5> betColumnOffsets{};                   // [coins - 1]
 
     const CardPicture& cardFace(int suit, int rank) const { return cardFaces[suit][rank - 1]; }
+    // What the hand wins: its pay per coin on every coin bet, in money.
+    Money amountWon() const { return coinValue * (std::int64_t{payPerCoin} * coinsBet); }
 };
 
 // The card pictures made from the rank templates, and the bet column offsets.

@@ -1,9 +1,8 @@
-#include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <random>
@@ -21,17 +20,12 @@
 #include "screen/linux/progress_file.hpp"
 #include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_device.hpp"
+#include "screen/linux/terminal_modes.hpp"
 #include "screen/machine/text_screen.hpp"
 #include "trainer/progress.hpp"
 #include "trainer/trainer.hpp"
 
 namespace {
-
-bool utf8Locale() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr &&
-           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
 
 // Now, as the progress file stamps a hand.
 Stamp localStamp() {
@@ -176,9 +170,11 @@ int main(int argc, char** argv) {
     if (status != 0 || after.review.empty()) {
         return status;
     }
-    // On the terminal as it was before the game, where it stays to be read.
-    std::fputs(coachTerminalText(after.review, utf8Locale() && !command.ascii).c_str(), stdout);
-    if (std::fflush(stdout) != 0) {
+    // On the terminal as it was before the game, where it stays to be read;
+    // waited for as the game's own output is, should the terminal have been
+    // left non-blocking.
+    const std::string text = coachTerminalText(after.review, utf8Locale() && !command.ascii);
+    if (!terminal_modes::writeAll(STDOUT_FILENO, text.data(), text.size())) {
         std::perror("drawpoker: standard output");
         return 1;
     }

@@ -1,13 +1,9 @@
 #include "strategy/chart_odds.hpp"
 
-#include <stdexcept>
-
 #include "strategy/hold_odds.hpp"
 
 const ChartOdds& chartOdds(PlayMode mode, int coins) {
-    if (coins < 1 || coins > 5) {
-        throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
-    }
+    requireCoinsBet(coins);
     auto work = [](PlayMode m, int c) {
         return chartOdds(strategyChart(m, c), drawCounts(m), paysFor(m, c));
     };

@@ -22,8 +22,8 @@ std::span<const shortCharts::ShortChart> listed(PlayMode mode, int coins) {
 std::vector<ChartLength> chartLengths(PlayMode mode, int coins) {
     std::vector<ChartLength> lengths;
     for (const shortCharts::ShortChart& chart : listed(mode, coins)) {
-        lengths.push_back({static_cast<int>(chart.patterns.size()),
-                           Fraction(chart.gap[0], chart.gap[1])});
+        lengths.push_back(
+            {static_cast<int>(chart.patterns.size()), Fraction(chart.gap[0], chart.gap[1])});
     }
     const ChartOdds& full = chartOdds(mode, coins);
     lengths.push_back({static_cast<int>(strategyChart(mode, coins).size()),
@@ -54,11 +54,12 @@ const Chart& chartOfAtMost(PlayMode mode, int coins, int lines) {
         for (const Pattern& p : chosen->patterns) {
             chartLines.push_back({p, patternRule(p, mode)});
         }
-        found = built
-                    .emplace(chosen, Chart(std::move(chartLines),
-                                           mode == PlayMode::high ? highScoring() : lowballScoring(),
-                                           mode == PlayMode::lowball))
-                    .first;
+        found =
+            built
+                .emplace(chosen, Chart(std::move(chartLines),
+                                       mode == PlayMode::high ? highScoring() : lowballScoring(),
+                                       mode == PlayMode::lowball))
+                .first;
     }
     return found->second;
 }

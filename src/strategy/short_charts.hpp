@@ -26,127 +26,127 @@ struct ShortChart {
 
 // at most 2 lines: the game's own lines, 2 of them
 inline constexpr std::array<Pattern, 2> highOneToFourCoins2{{
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 3 lines: the game's own lines, 3 of them
 inline constexpr std::array<Pattern, 3> highOneToFourCoins3{{
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 4 lines: the game's own lines, 4 of them
 inline constexpr std::array<Pattern, 4> highOneToFourCoins4{{
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 5 lines: the game's own lines, 5 of them
 inline constexpr std::array<Pattern, 5> highOneToFourCoins5{{
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 6 lines: the game's own lines, 6 of them
 inline constexpr std::array<Pattern, 6> highOneToFourCoins6{{
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 8 lines: the game's own lines, 8 of them
 inline constexpr std::array<Pattern, 8> highOneToFourCoins8{{
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT FULL HOUSE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},     // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 10 lines: found by chart_search for 10 lines
 inline constexpr std::array<Pattern, 10> highOneToFourCoins10{{
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},       // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},       // PAT STRAIGHT
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},     // 2 TO A FLUSH
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 12 lines: found by chart_search for 12 lines
 inline constexpr std::array<Pattern, 12> highOneToFourCoins12{{
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},     // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},       // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},       // PAT STRAIGHT
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
     {S::straight, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A STRAIGHT
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},     // 2 TO A FLUSH
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 15 lines: found by chart_search for 15 lines
 inline constexpr std::array<Pattern, 15> highOneToFourCoins15{{
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},  // PAT STRAIGHT FLUSH
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, INSIDE
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT STRAIGHT FLUSH
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // PAT STRAIGHT
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
     {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
 // at most 20 lines: found by chart_search for 20 lines
 inline constexpr std::array<Pattern, 20> highOneToFourCoins20{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},  // PAT ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},  // PAT STRAIGHT FLUSH
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT ROYAL FLUSH
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT STRAIGHT FLUSH
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // PAT STRAIGHT
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
     {S::straightFlush, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, INSIDE
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
     {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
     {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
     {S::straightFlush, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 2 WAYS
     {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
 inline constexpr std::array<ShortChart, 10> highOneToFourCoins{{
@@ -164,127 +164,127 @@ inline constexpr std::array<ShortChart, 10> highOneToFourCoins{{
 
 // at most 2 lines: the game's own lines, 2 of them
 inline constexpr std::array<Pattern, 2> highFiveCoins2{{
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 3 lines: the game's own lines, 3 of them
 inline constexpr std::array<Pattern, 3> highFiveCoins3{{
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 4 lines: the game's own lines, 4 of them
 inline constexpr std::array<Pattern, 4> highFiveCoins4{{
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 5 lines: the game's own lines, 5 of them
 inline constexpr std::array<Pattern, 5> highFiveCoins5{{
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 6 lines: the game's own lines, 6 of them
 inline constexpr std::array<Pattern, 6> highFiveCoins6{{
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 8 lines: the game's own lines, 8 of them
 inline constexpr std::array<Pattern, 8> highFiveCoins8{{
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT FULL HOUSE
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},     // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 10 lines: found by chart_search for 10 lines
 inline constexpr std::array<Pattern, 10> highFiveCoins10{{
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},       // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},       // PAT STRAIGHT
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},     // 2 TO A FLUSH
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 12 lines: found by chart_search for 12 lines
 inline constexpr std::array<Pattern, 12> highFiveCoins12{{
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},     // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},       // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},     // THREE OF A KIND
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},   // TWO PAIR
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},     // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},       // PAT STRAIGHT
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},      // PAIR
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},     // 3 TO A FLUSH
     {S::straight, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A STRAIGHT
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},     // 2 TO A FLUSH
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 15 lines: found by chart_search for 15 lines
 inline constexpr std::array<Pattern, 15> highFiveCoins15{{
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::royal, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A ROYAL
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, INSIDE
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // PAT STRAIGHT
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::royal, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A ROYAL
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
     {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
 // at most 20 lines: found by chart_search for 20 lines
 inline constexpr std::array<Pattern, 20> highFiveCoins20{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},  // PAT ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},  // PAT STRAIGHT FLUSH
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},  // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},  // PAT FULL HOUSE
-    {S::royal, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A ROYAL
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},  // PAT FLUSH
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},  // THREE OF A KIND
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},  // 4 TO A FLUSH
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},  // PAT STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},  // TWO PAIR
-    {S::royal, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A ROYAL
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},  // PAIR
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},  // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},  // 4 TO A STRAIGHT, INSIDE
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT ROYAL FLUSH
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT STRAIGHT FLUSH
+    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT FULL HOUSE
+    {S::royal, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A ROYAL
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT FLUSH
+    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
+    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
+    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // PAT STRAIGHT
+    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
+    {S::royal, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A ROYAL
+    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
+    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
+    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
+    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
     {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
     {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
     {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
+    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
 }};
 
 inline constexpr std::array<ShortChart, 10> highFiveCoins{{
@@ -302,127 +302,127 @@ inline constexpr std::array<ShortChart, 10> highFiveCoins{{
 
 // at most 2 lines: found by chart_search for 2 lines
 inline constexpr std::array<Pattern, 2> lowballCoins2{{
-    {S::low, 3, 0, 0, -1, 8, 6, U::any},  // 3 TO AN 8-6 LOW
+    {S::low, 3, 0, 0, -1, 8, 6, U::any},       // 3 TO AN 8-6 LOW
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 3 lines: found by chart_search for 3 lines
 inline constexpr std::array<Pattern, 3> lowballCoins3{{
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},  // 4 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 8, 6, U::any},  // 3 TO AN 8-6 LOW
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},       // 4 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 8, 6, U::any},       // 3 TO AN 8-6 LOW
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 4 lines: found by chart_search for 4 lines
 inline constexpr std::array<Pattern, 4> lowballCoins4{{
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},  // 4 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},  // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 0, U::any},  // 2 TO A 7 LOW
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},       // 4 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},       // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 0, U::any},       // 2 TO A 7 LOW
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 5 lines: found by chart_search for 5 lines
 inline constexpr std::array<Pattern, 5> lowballCoins5{{
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},  // PAT 7-4-X-X-X OR 6-5-X-X-X
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},  // 4 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},  // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 0, U::any},  // 2 TO A 7 LOW
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},       // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},       // 4 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},       // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 0, U::any},       // 2 TO A 7 LOW
     {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 6 lines: the game's own lines, 6 of them
 inline constexpr std::array<Pattern, 6> lowballCoins6{{
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 7-4-X-X-X OR 6-5-X-X-X
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},       // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},       // 4 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},       // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 5, U::any},       // 2 TO A 7-5 LOW
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},       // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 8 lines: the game's own lines, 8 of them
 inline constexpr std::array<Pattern, 8> lowballCoins8{{
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4321 ANY SUITS
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 7-4-X-X-X OR 6-5-X-X-X
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5-X-X-X
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},       // PAT 6-4321 ANY SUITS
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},       // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},       // PAT 7-5-X-X-X
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},       // 4 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},       // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 5, U::any},       // 2 TO A 7-5 LOW
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},       // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},  // DRAW FIVE
 }};
 
 // at most 10 lines: the game's own lines, 10 of them
 inline constexpr std::array<Pattern, 10> lowballCoins10{{
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4321 ANY SUITS
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 7-4-X-X-X OR 6-5-X-X-X
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5-X-X-X
-    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},     // 4 TO A 6-4 LOW, NO STRAIGHT
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6-X-X-X
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},         // PAT 6-4321 ANY SUITS
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},         // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},         // PAT 7-5-X-X-X
+    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},  // 4 TO A 6-4 LOW, NO STRAIGHT
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},         // PAT 7-6-X-X-X
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},         // 4 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},         // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 5, U::any},         // 2 TO A 7-5 LOW
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},         // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},    // DRAW FIVE
 }};
 
 // at most 12 lines: the game's own lines, 12 of them
 inline constexpr std::array<Pattern, 12> lowballCoins12{{
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4321 ANY SUITS
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 7-4-X-X-X OR 6-5-X-X-X
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5-X-X-X
-    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},     // 4 TO A 6-4 LOW, NO STRAIGHT
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6-X-X-X
-    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},     // 4 TO A 6 LOW, EXACTLY 1 STRAIGHT
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},      // KEEP 7-6-5-2
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},         // PAT 6-4321 ANY SUITS
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},         // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},         // PAT 7-5-X-X-X
+    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},  // 4 TO A 6-4 LOW, NO STRAIGHT
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},         // PAT 7-6-X-X-X
+    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},  // 4 TO A 6 LOW, EXACTLY 1 STRAIGHT
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},         // 4 TO A 7-5 LOW
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},   // KEEP 7-6-5-2
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},         // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 5, U::any},         // 2 TO A 7-5 LOW
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},         // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},    // DRAW FIVE
 }};
 
 // at most 15 lines: the game's own lines, 15 of them
 inline constexpr std::array<Pattern, 15> lowballCoins15{{
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4321 ANY SUITS
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 7-4-X-X-X OR 6-5-X-X-X
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5-X-X-X
-    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},     // 4 TO A 6-4 LOW, NO STRAIGHT
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6-X-X-X
-    {S::low, 4, 0, 0, -1, 7, 4, U::any, 0U, 0},     // 4 TO A 7-4 LOW, NO STRAIGHT
-    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},     // 4 TO A 6 LOW, EXACTLY 1 STRAIGHT
-    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},     // 3 TO A 4 LOW, EXACTLY 2 STRAIGHTS
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},      // KEEP 7-6-5-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},      // KEEP 7-6-5-2
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
-    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},         // PAT 6-4321 ANY SUITS
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},         // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},         // PAT 7-5-X-X-X
+    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},  // 4 TO A 6-4 LOW, NO STRAIGHT
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},         // PAT 7-6-X-X-X
+    {S::low, 4, 0, 0, -1, 7, 4, U::any, 0U, 0},  // 4 TO A 7-4 LOW, NO STRAIGHT
+    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},  // 4 TO A 6 LOW, EXACTLY 1 STRAIGHT
+    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},  // 3 TO A 4 LOW, EXACTLY 2 STRAIGHTS
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},         // 4 TO A 7-5 LOW
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},   // KEEP 7-6-5-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},   // KEEP 7-6-5-2
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},         // 3 TO A 7-5 LOW
+    {S::low, 2, 0, 0, -1, 7, 5, U::any},         // 2 TO A 7-5 LOW
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},         // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},    // DRAW FIVE
 }};
 
 // at most 20 lines: the game's own lines, 20 of them
 inline constexpr std::array<Pattern, 20> lowballCoins20{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT 6-4321 SAME SUIT
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4321 ANY SUITS
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 7-4-X-X-X OR 6-5-X-X-X
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5-X-X-X
-    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},     // 4 TO A 6-4 LOW, NO STRAIGHT
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6-X-X-X
-    {S::low, 4, 0, 0, -1, 7, 4, U::any, 0U, 0},     // 4 TO A 7-4 LOW, NO STRAIGHT
-    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},     // 4 TO A 6 LOW, EXACTLY 1 STRAIGHT
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},      // KEEP 7-6-4-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},      // KEEP 7-6-3-2
-    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},     // 3 TO A 4 LOW, EXACTLY 2 STRAIGHTS
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},      // KEEP 7-6-5-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},      // KEEP 7-6-5-2
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 116U},      // KEEP 7-6-5-3
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 0, 0, U::any, 112U},      // KEEP 7-6-5
-    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    {S::pat, 5, 1, 0, -1, 0, 0, U::any},         // PAT 6-4321 SAME SUIT
+    {S::pat, 5, 2, 0, -1, 0, 0, U::any},         // PAT 6-4321 ANY SUITS
+    {S::pat, 5, 3, 0, -1, 0, 0, U::any},         // PAT 7-4-X-X-X OR 6-5-X-X-X
+    {S::pat, 5, 4, 0, -1, 0, 0, U::any},         // PAT 7-5-X-X-X
+    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},  // 4 TO A 6-4 LOW, NO STRAIGHT
+    {S::pat, 5, 5, 0, -1, 0, 0, U::any},         // PAT 7-6-X-X-X
+    {S::low, 4, 0, 0, -1, 7, 4, U::any, 0U, 0},  // 4 TO A 7-4 LOW, NO STRAIGHT
+    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},  // 4 TO A 6 LOW, EXACTLY 1 STRAIGHT
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},   // KEEP 7-6-4-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},   // KEEP 7-6-3-2
+    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},  // 3 TO A 4 LOW, EXACTLY 2 STRAIGHTS
+    {S::low, 4, 0, 0, -1, 7, 5, U::any},         // 4 TO A 7-5 LOW
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},   // KEEP 7-6-5-A
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},   // KEEP 7-6-5-2
+    {S::low, 4, 0, 0, -1, 0, 0, U::any, 116U},   // KEEP 7-6-5-3
+    {S::low, 3, 0, 0, -1, 7, 5, U::any},         // 3 TO A 7-5 LOW
+    {S::low, 3, 0, 0, -1, 0, 0, U::any, 112U},   // KEEP 7-6-5
+    {S::low, 2, 0, 0, -1, 7, 5, U::any},         // 2 TO A 7-5 LOW
+    {S::low, 1, 0, 0, -1, 7, 0, U::any},         // ONE CARD, 7 OR LOWER
+    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},    // DRAW FIVE
 }};
 
 inline constexpr std::array<ShortChart, 10> lowballCoins{{

@@ -1,16 +1,12 @@
 #include "strategy/table_odds.hpp"
 
-#include <stdexcept>
-
 #include "strategy/hold_odds.hpp"
 
 // The game's own tables, compiled once here for every user.
 template std::vector<TableOdds> solveTables(const DrawCounts& counts, std::span<const Pays> tables);
 
 const TableOdds& tableOdds(PlayMode mode, int coins) {
-    if (coins < 1 || coins > 5) {
-        throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
-    }
+    requireCoinsBet(coins);
     // High poker pays more for a royal on five coins; lowball pays the same
     // per coin on every bet, so one pass answers all its coins.
     if (mode == PlayMode::high) {

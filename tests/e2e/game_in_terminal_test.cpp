@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -281,11 +282,37 @@ TEST(GameInTerminal, LostTerminalEndsTheGame) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+// Another program left the terminal non-blocking: the flag belongs to the
+// open terminal, shared by every process on it. The terminal stops reading
+// for a while and the window is resized again and again meanwhile, far more
+// than its buffer holds: the game waits for it as on a blocking terminal,
+// plays on, and leaves the flag as it found it.
+TEST(GameInTerminal, WaitsForANonBlockingTerminalThatStalls) {
+    Options options = sized(25, 40);
+    options.nonBlocking = true;
+    options.errorPath =
+        ::testing::TempDir() + "drawpoker-e2e-stall-errors-" + std::to_string(getpid()) + ".txt";
+    TerminalSession session(options);
+    const int flagsBefore = session.fileFlags();
+    ASSERT_NE(flagsBefore & O_NONBLOCK, 0);
+    reachTable(session);
+    session.stopReading(true);
+    for (int i = 0; i < 100; ++i) {
+        const bool wide = i % 2 == 0;
+        session.resize(wide ? 30 : 25, wide ? 90 : 40);
+        session.waitUntil([] { return false; }, std::chrono::milliseconds(30));
+    }
+    session.stopReading(false);
+    ASSERT_TRUE(session.waitForText("C=Change Coin")) << readFile(options.errorPath);
+    session.type(esc);
+    ASSERT_TRUE(session.waitForText("QUIT?")) << session.screenText();
+    session.type("y");
+    int status = 0;
+    ASSERT_TRUE(session.waitForExit(status));
+    ASSERT_TRUE(WIFEXITED(status)) << session.screenText();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << session.screenText();
+    EXPECT_EQ(session.fileFlags(), flagsBefore);
+    EXPECT_EQ(readFile(options.errorPath), "");
 }
 
 TEST(GameInTerminal, TerminalThatCannotPlaceTheCursorIsRefused) {
@@ -293,17 +320,11 @@ TEST(GameInTerminal, TerminalThatCannotPlaceTheCursorIsRefused) {
         SCOPED_TRACE(type);
         Options options = sized(25, 40);
         options.environment["TERM"] = type;
-        options.errorPath =
-            ::testing::TempDir() + "drawpoker-e2e-errors-" + std::to_string(getpid()) + ".txt";
-        TerminalSession session(options);
-        int status = 0;
-        ASSERT_TRUE(session.waitForExit(status));
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(session.output(), "");  // nothing at all on the terminal
-        const std::string errors = readFile(options.errorPath);
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_NE(errors.find(type), std::string::npos) << errors;
+        const RefusedStart run = startRefused(options, "cursor");
+        EXPECT_TRUE(run.exitedWithOne);
+        EXPECT_EQ(run.terminalOutput, "");  // nothing at all on the terminal
+        EXPECT_EQ(run.errorLines(), 1) << run.errors;
+        EXPECT_NE(run.errors.find(type), std::string::npos) << run.errors;
     }
 }
 

@@ -9,10 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -125,6 +130,9 @@ TerminalSession::TerminalSession(const Options& options) {
         cfsetspeed(&line, options.speed);
         tcsetattr(slave_, TCSANOW, &line);
     }
+    if (options.nonBlocking) {
+        fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK);
+    }
     // Read before the game starts: once it runs it may change them at any moment.
     tcgetattr(slave_, &startModes_);
     int pidPipe[2];
@@ -234,7 +242,10 @@ void TerminalSession::closeTerminal() {
 }
 
 void TerminalSession::pump(int timeoutMs) {
-    if (master_ < 0) {
+    if (master_ < 0 || readingStopped_) {
+        if (timeoutMs > 0) {
+            poll(nullptr, 0, timeoutMs);
+        }
         return;
     }
     pollfd fd{master_, POLLIN, 0};
@@ -340,10 +351,41 @@ TerminalSession::Colours TerminalSession::coloursAt(int r, int c) const {
             cell.attrs.reverse != 0};
 }
 
+int TerminalSession::fileFlags() const {
+    return fcntl(slave_, F_GETFL);
+}
+
 termios TerminalSession::modes() const {
     termios modes{};
     tcgetattr(slave_, &modes);
     return modes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+long RefusedStart::errorLines() const {
+    return std::count(errors.begin(), errors.end(), '\n');
+}
+
+RefusedStart startRefused(TerminalSession::Options options, const std::string& name) {
+    options.errorPath =
+        ::testing::TempDir() + "drawpoker-e2e-" + name + "-" + std::to_string(getpid()) + ".txt";
+    RefusedStart result;
+    {
+        TerminalSession session(options);
+        int status = 0;
+        result.exitedWithOne =
+            session.waitForExit(status) && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+        result.terminalOutput = session.output();
+    }
+    result.errors = readFile(options.errorPath);
+    std::remove(options.errorPath.c_str());
+    return result;
 }
 
 PlainRun runWithoutTerminal(const std::vector<std::string>& arguments,

@@ -5,8 +5,8 @@
 #include <future>
 
 #include "strategy/chart_odds.hpp"
-#include "strategy/hold_odds.hpp"
 #include "strategy/fraction_print.hpp"
+#include "strategy/hold_odds.hpp"
 
 namespace {
 
@@ -14,9 +14,8 @@ namespace {
 // every deal; a longer one never more than a shorter one, and at most N
 // lines for N.
 TEST(ShortChart, EachLengthGivesUpWhatItsTableSays) {
-    for (const auto& [mode, coins] :
-         {std::pair{PlayMode::high, 1}, std::pair{PlayMode::high, 5},
-          std::pair{PlayMode::lowball, 1}}) {
+    for (const auto& [mode, coins] : {std::pair{PlayMode::high, 1}, std::pair{PlayMode::high, 5},
+                                      std::pair{PlayMode::lowball, 1}}) {
         const std::vector<ChartLength> lengths = chartLengths(mode, coins);
         std::vector<std::future<Fraction>> worked;
         for (const ChartLength& length : lengths) {

@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     }
     std::printf("// %s, %s: line numbers (from 1) in the order taken out, and the gap after each\n",
                 mode == PlayMode::high ? "high poker" : "lowball",
-                mode == PlayMode::lowball ? "any coins" : coins == 5 ? "5 coins" : "1-4 coins");
+                mode == PlayMode::lowball ? "any coins"
+                : coins == 5              ? "5 coins"
+                                          : "1-4 coins");
     std::printf("{{");
     for (std::size_t i = 0; i < removed.size(); ++i) {
         std::printf("%s%zu", i == 0 ? "" : ", ", removed[i] + 1);

@@ -18,8 +18,11 @@
 class Presenter {
   public:
     // `utf8`: the PC's glyphs as Unicode; otherwise `lineSet` draws the frames
-    // from the terminal's line set, and without it every cell is plain ASCII.
-    Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet = true);
+    // from the terminal's line set, the coin signs ½ and ¼ are sent in the
+    // locale's `charset` where it holds them, and without either every cell
+    // is plain ASCII.
+    Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet = true,
+              const std::string& charset = {});
 
     void resize(int lines, int columns);
     bool fits() const { return layout_.fits; }
@@ -36,7 +39,8 @@ class Presenter {
     // grid says so.
     // The first panel moves the grid left to make room (gridBesidePanel).
     void showCoachPanel(const std::vector<std::string>& lines);
-    const PanelArea& panelArea() const { return panel_; }
+    // The columns the panel has, 0 where it is not shown.
+    int panelColumns() const { return panel_.shown ? panel_.width : 0; }
 
     // The terminal's contents are unknown (after a suspension): the next
     // draw clears and paints every cell.
