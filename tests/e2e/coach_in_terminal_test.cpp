@@ -2,11 +2,14 @@
 // grid itself as it is without the coach.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,35 @@ TEST(CoachInTerminal, NarrowTerminalHidesThePanelUntilWidened) {
     })) << session.screenText();
     const std::size_t once = session.screenText().find("The coach needs");
     EXPECT_EQ(session.screenText().find("The coach needs", once + 1), std::string::npos);
+}
+
+// drawpoker --coach > review.txt: the game on the controlling terminal, the
+// review in the file.
+TEST(CoachInTerminal, WithOutputToAFileTheGameDrawsOnTheTerminal) {
+    Options options = sized(24, 80, true);
+    options.outputPath = ::testing::TempDir() + "drawpoker-review-" + std::to_string(getpid());
+    TerminalSession session(options);
+    ASSERT_TRUE(session.waitForText(helpTitle)) << session.screenText();
+    session.type(enter);
+    ASSERT_TRUE(session.waitForText("C=Change Coin")) << session.screenText();
+    session.type(enter);
+    ASSERT_TRUE(session.waitUntil([&] { return panelShows(session, "BEST HOLD"); }))
+        << session.screenText();
+    session.type(enter);
+    ASSERT_TRUE(session.waitForText("ANY KEY TO PLAY AGAIN", std::chrono::seconds(15)))
+        << session.screenText();
+    session.type(esc);
+    ASSERT_TRUE(session.waitForText("QUIT?")) << session.screenText();
+    session.type("y");
+    int status = 0;
+    ASSERT_TRUE(session.waitForExit(status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(session.screenText().find("The coach's review"), std::string::npos);
+    std::ifstream file(options.outputPath);
+    const std::string review((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+    std::remove(options.outputPath.c_str());
+    EXPECT_TRUE(review.starts_with("The coach's review: 1 hand, ")) << review;
 }
 
 TEST(CoachInTerminal, OutsideUtf8TheSuitsAreLetters) {

@@ -87,7 +87,12 @@ void appendUtf8(std::string& out, std::uint32_t ch) {
         rlimit noCore{0, 0};  // the fatal-signal cases leave no core files
         setrlimit(RLIMIT_CORE, &noCore);
         dup2(slave, 0);
-        dup2(slave, 1);
+        if (options.outputPath.empty()) {
+            dup2(slave, 1);
+        } else {
+            const int output = open(options.outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(output, 1);
+        }
         if (options.errorPath.empty()) {
             dup2(slave, 2);
         } else {

@@ -26,6 +26,7 @@ class TerminalSession {
         std::vector<std::string> arguments;
         bool ignoreHangUp = false;
         std::string errorPath;           // standard error to this file, not the terminal
+        std::string outputPath;          // standard output to this file, not the terminal
         std::vector<std::string> unset;  // taken out of the game's environment
         speed_t speed = 0;               // the line's baud rate; 0 keeps the pty's own
         bool nonBlocking = false;        // the terminal left O_NONBLOCK, as by another program

@@ -1,5 +1,6 @@
 #include "screen/linux/terminal_device.hpp"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -38,8 +39,24 @@ bool utf8Locale() {
 
 namespace {
 
-constexpr int inputFd = STDIN_FILENO;
-constexpr int outputFd = STDOUT_FILENO;
+// The terminal the game reads and draws on: standard input and output, or
+// the controlling terminal (chosen by openTerminalDevice, once).
+int inputFd = STDIN_FILENO;
+int outputFd = STDOUT_FILENO;
+
+// With standard output going elsewhere (drawpoker --coach > review.txt),
+// the game draws on the controlling terminal and takes its keys from it,
+// as interactive filters do, so that the review goes to the file.
+void chooseTerminal() {
+    if (isatty(STDOUT_FILENO) != 0) {
+        return;
+    }
+    const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (tty >= 0) {
+        inputFd = tty;
+        outputFd = tty;
+    }
+}
 
 // What the table is drawn with: with NO_COLOR set to anything but nothing
 // (no-color.org), no colours.
@@ -319,6 +336,7 @@ void TerminalDevice::lost(const char* why) {
 }  // namespace
 
 std::unique_ptr<Device> openTerminalDevice(bool ascii) {
+    chooseTerminal();
     terminfo::checkTerminal(inputFd, outputFd);
     const Instant escWait = escapeWait();
     signals::install();

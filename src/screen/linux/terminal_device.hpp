@@ -26,6 +26,8 @@ class TerminalLost : public std::runtime_error {
 bool utf8Locale();
 
 // Opens the terminal for the game; hands it back when restored or destroyed.
+// Where standard output is not a terminal, the controlling terminal
+// (/dev/tty) is the game's, for keys and screen alike.
 // `ascii`: no Unicode glyphs even where the locale is UTF-8. Throws
 // TerminalUnavailable.
 std::unique_ptr<Device> openTerminalDevice(bool ascii = false);
