@@ -2,6 +2,7 @@
 // the box is ticked; the game asks after the box at its waits for a key.
 import { announce } from "./announce.js";
 import { fit } from "./layout.js";
+import { coachModes, drilling, quizMode, setDrill } from "./quiz.js";
 import { stats } from "./screen.js";
 import { remember, remembered } from "./storage.js";
 
@@ -10,17 +11,22 @@ const coachPanel = document.getElementById("coach");
 const coachBox = document.getElementById("coach-on");
 
 let coached = false;
-// The box as the game last asked after it: the game's coach follows it.
-let coachAsked = false;
+// The boxes as the game last asked after them: the game's coach follows.
+let coachAsked = coachModes.none;
 
-export function coachTicked() {
-    coachAsked = coached;
-    return coached;
+function coachMode() {
+    return coached ? quizMode() : coachModes.none;
 }
 
-// Whether the box has changed since the game last asked.
+// How the coach is asked for: none, coach, quiz or drill (quiz.js).
+export function coachTicked() {
+    coachAsked = coachMode();
+    return coachAsked;
+}
+
+// Whether the boxes have changed since the game last asked.
 export function coachUnasked() {
-    return coached !== coachAsked;
+    return coachMode() !== coachAsked;
 }
 
 const reviewButton = document.getElementById("coach-review-button");
@@ -103,12 +109,28 @@ function showCoach() {
 // The game goes on as it was; its coach starts or stops at once if the
 // game is waiting for a key (changed() sees to that), or else when it next
 // waits. The keys go back to the screen.
+let changedBox = function () {};
+
+// The drill needs the coach: the box ticked for it.
+export function tickCoach() {
+    if (!coached) {
+        coached = true;
+        remember("drawpoker.coach", coached);
+        showCoach();
+        changedBox();
+    }
+}
+
 export function startCoachBox(changed) {
     startReview();
+    changedBox = changed;
     coached = remembered("drawpoker.coach");
     coachBox.addEventListener("change", function () {
         coached = coachBox.checked;
         remember("drawpoker.coach", coached);
+        if (!coached && drilling()) {
+            setDrill(false);
+        }
         announce(coached ? "Coach on: its word on your marks once you pause, its verdict after "
                            + "each hand." : "Coach off.");
         showCoach();

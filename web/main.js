@@ -4,6 +4,9 @@
 // beside this one each do one part of the page.
 import { announce, announceAfterPause } from "./announce.js";
 import { clearPanel, coachTicked, setPanel, setReview, startCoachBox } from "./coach.js";
+import { startProgress } from "./progress.js";
+import { startQuizBox } from "./quiz.js";
+import { appendRecord, recordLength, recordText, replaceRecord } from "./record.js";
 import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
 import { startOffline } from "./offline.js";
@@ -44,6 +47,10 @@ window.drawpokerPage = {
     problem: problem,
     stats: stats,
     fit: fit,
+    progressLength: recordLength,
+    progressText: recordText,
+    progressAppend: appendRecord,
+    progressReplace: replaceRecord,
 };
 
 // Emscripten's runtime takes this object up as its Module.
@@ -60,11 +67,13 @@ startWaits();
 startKeys();
 startSound();
 // A click on one of the page's own controls leaves the keys with the screen.
-["mute", "play-again", "coach-toggle", "square-toggle"].forEach(function (id) {
+["mute", "play-again", "coach-toggle", "quiz-toggle", "progress-button", "square-toggle"].forEach(function (id) {
     document.getElementById(id).addEventListener("mousedown", function (event) {
         event.preventDefault();
     });
 });
 startCoachBox(coachBoxTouched);
+startQuizBox(coachBoxTouched);
+startProgress();
 startOffline();
 canvas.focus();

@@ -151,7 +151,7 @@ std::string Coach::hint() const {
 }
 
 std::optional<HoldVerdict> Coach::holdVerdict(const GameState& game) const {
-    if (!hand_) {
+    if (!hand_ || (options_.mode == CoachMode::quiz && !hand_->drawn)) {
         return std::nullopt;
     }
     HoldVerdict verdict;
@@ -162,6 +162,12 @@ std::optional<HoldVerdict> Coach::holdVerdict(const GameState& game) const {
     const Fraction& held = oddsOfHold(hand_->odds, verdict.held).ev;
     if (held != hand_->odds[0].ev) {
         verdict.cost = (hand_->odds[0].ev - held).decimal(4);
+    }
+    CoachedHand marked = *hand_;
+    marked.held = verdict.held;
+    verdict.chartException = holdKindOf(marked) == HoldKind::chartException;
+    if (options_.mode == CoachMode::quiz) {
+        verdict.why = holdReason(marked);
     }
     return verdict;
 }

@@ -21,6 +21,10 @@ struct HoldVerdict {
     unsigned best = 0;
     std::string cost;  // empty when the hold is a best one
     bool drawn = false;
+    // The chart's own hold where another is best on this deal: not a mistake.
+    bool chartException = false;
+    // In the quiz, once drawn: why, in the chart's words (verdict.hpp).
+    std::string why;
 };
 
 // The coach: follows the hands through the cycle's two notices, works out
@@ -72,7 +76,8 @@ class Coach : public HandObserver {
     // After a hint, the hint as a sentence to be said; empty otherwise.
     std::string hint() const;
     // The marks as they stand (or as drawn) against the best hold; none
-    // before the first hand.
+    // before the first hand, nor in the quiz before the draw, which keeps
+    // the best hold back.
     std::optional<HoldVerdict> holdVerdict(const GameState& game) const;
 
   private:

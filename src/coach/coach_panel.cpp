@@ -21,15 +21,16 @@ constexpr std::size_t quizLowerTop = 12;
 constexpr int reasonRows = 3;
 
 // The panel being written: its lines and the columns it has. A label and
-// its figure stand in the narrowest panel's columns, close enough to read
-// as one, however wide the panel; words use the whole width.
+// its figure stand within coachPanelFigures columns; words use the whole
+// width.
 struct Panel {
     int width = coachPanelWidth;
     std::vector<std::string> lines;
 
     // `left` and `right` on one line, the right one against the panel's edge.
     std::string spread(std::string_view left, std::string_view right) const {
-        const int gap = std::max(1, coachPanelNarrowest - displayWidth(left) - displayWidth(right));
+        const int gap = std::max(
+            1, std::min(width, coachPanelFigures) - displayWidth(left) - displayWidth(right));
         return std::string(left) + std::string(static_cast<std::size_t>(gap), ' ') +
                std::string(right);
     }
@@ -136,7 +137,14 @@ void addChances(Panel& panel, const CoachedHand& hand) {
     }
     for (const FinalChance& win : wins) {
         const std::string name = shortHandName(hand.mode, win.category);
-        panel.add(name, percentOf(win.chance, panel.width - 1 - displayWidth(name)));
+        const std::string chance = percentOf(win.chance, panel.width - 1 - displayWidth(name));
+        if (displayWidth(name) + 1 + displayWidth(chance) <= panel.width) {
+            panel.add(name, chance);
+        } else {
+            // The pay table's name whole, and its chance under it.
+            panel.add(name);
+            panel.add("", chance);
+        }
     }
 }
 

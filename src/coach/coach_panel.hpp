@@ -10,13 +10,15 @@
 #include "coach/session.hpp"
 
 // The coach's panel as lines of text, written for the columns the device
-// has beside the grid (PanelOptions::width) and never fewer than 22 (the
-// widest hand name and a chance beside it): no
+// has beside the grid (PanelOptions::width) and never fewer than 19: no
 // line is wider. A chart line too long for a row goes on over the next,
 // whole; nothing is cut. The hand's lines come first; below them the top five while the cards are
 // marked, and the session otherwise. In the quiz the hand's lines before the draw hold the player's
 // hold alone, and the top five never shows.
-inline constexpr int coachPanelNarrowest = 22;
+inline constexpr int coachPanelNarrowest = 19;
+// A label and its figure stand within this many columns where the panel
+// has them, close enough to read as one however wide the panel.
+inline constexpr int coachPanelFigures = 22;
 // The panel of an 80-column terminal, the grid at its left edge; the width
 // written for where the device does not say.
 inline constexpr int coachPanelWidth = 39;

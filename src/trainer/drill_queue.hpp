@@ -6,7 +6,6 @@
 // the same pay table.
 
 #include <array>
-#include <compare>
 #include <cstddef>
 #include <vector>
 
@@ -21,7 +20,13 @@ PayTable payTableOf(PlayMode game, int coins);
 struct DealKey {
     PayTable table = PayTable::highOneToFour;
     std::array<Card, 5> cards{};  // the least of the deal's suit renamings, sorted
-    auto operator<=>(const DealKey&) const = default;
+    // Spelt out: the browser build's library has no <=> for arrays.
+    bool operator==(const DealKey& other) const {
+        return table == other.table && cards == other.cards;
+    }
+    bool operator<(const DealKey& other) const {
+        return table != other.table ? table < other.table : cards < other.cards;
+    }
 };
 DealKey dealKey(PlayMode game, int coins, const std::array<Card, 5>& cards);
 

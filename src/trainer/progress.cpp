@@ -135,6 +135,9 @@ Progress progressOf(const History& history) {
     for (auto at = days.rbegin(); at != days.rend() && progress.days.size() < progressDays; ++at) {
         progress.days.push_back(at->second);
     }
+    for (const auto& [date, day] : days) {
+        progress.series.push_back(day);
+    }
     // Of equal counts the costlier first, then by name, so the order is
     // the same from run to run.
     std::sort(confusions.begin(), confusions.end(), [](const Confusion& a, const Confusion& b) {
@@ -203,6 +206,13 @@ std::string progressJson(const Progress& progress, const std::string& where) {
         days += std::string(days.empty() ? "" : ",") + "{\"date\":" + escaped(day.date) +
                 ",\"all\":" + tallyJson(day.all) + ",\"drill\":" + tallyJson(day.drill) + "}";
     }
+    // Every day, for a plot: its hands and mistakes.
+    std::string series;
+    for (const DayProgress& day : progress.series) {
+        series += std::string(series.empty() ? "" : ",") + "{\"date\":" + escaped(day.date) +
+                  ",\"hands\":" + std::to_string(day.all.hands) +
+                  ",\"mistakes\":" + std::to_string(day.all.mistakes) + "}";
+    }
     std::string confusions;
     for (const Confusion& c : progress.confusions) {
         confusions += std::string(confusions.empty() ? "" : ",") +
@@ -214,5 +224,6 @@ std::string progressJson(const Progress& progress, const std::string& where) {
     return "{\"file\":" + escaped(where) + ",\"skipped\":" + std::to_string(progress.skipped) +
            ",\"all\":" + tallyJson(progress.all) + ",\"coach\":" + tallyJson(progress.coach) +
            ",\"quiz\":" + tallyJson(progress.quiz) + ",\"drill\":" + tallyJson(progress.drill) +
-           ",\"days\":[" + days + "],\"confusions\":[" + confusions + "]}\n";
+           ",\"days\":[" + days + "],\"series\":[" + series + "],\"confusions\":[" + confusions +
+           "]}\n";
 }

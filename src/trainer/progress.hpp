@@ -36,6 +36,7 @@ struct Progress {
     Tally quiz;
     Tally drill;
     std::vector<DayProgress> days;      // the last days played, the latest first
+    std::vector<DayProgress> series;    // every day played, the first first
     std::vector<Confusion> confusions;  // most often first, then costliest
     std::int64_t skipped = 0;
 };

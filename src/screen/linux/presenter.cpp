@@ -58,6 +58,12 @@ void Presenter::resize(int lines, int columns) {
     repaintAll();
 }
 
+int Presenter::panelColumns() const {
+    const PanelArea area =
+        panelAreaFor(gridBesidePanel(layoutFor(lines_, columns_), columns_), columns_);
+    return area.shown ? area.width : 0;
+}
+
 void Presenter::placeGrid() {
     layout_ = layoutFor(lines_, columns_);
     if (coached_) {

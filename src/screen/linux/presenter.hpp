@@ -39,8 +39,9 @@ class Presenter {
     // grid says so.
     // The first panel moves the grid left to make room (gridBesidePanel).
     void showCoachPanel(const std::vector<std::string>& lines);
-    // The columns the panel has, 0 where it is not shown.
-    int panelColumns() const { return panel_.shown ? panel_.width : 0; }
+    // The columns the panel has (from the first panel on, the grid beside
+    // it), 0 where there is no room for it.
+    int panelColumns() const;
 
     // The terminal's contents are unknown (after a suspension): the next
     // draw clears and paints every cell.

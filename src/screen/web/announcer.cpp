@@ -155,9 +155,22 @@ void Announcer::coachVerdict(const std::optional<HoldVerdict>& verdict) {
         verdict_.clear();
     } else if (verdict->cost.empty()) {
         verdict_ = "Coach: your hold was best.";
+    } else if (verdict->chartException) {
+        verdict_ = "Coach: you kept the chart's hold; on this deal best was to " +
+                   holdInWords(verdict->cards, verdict->best) + ", " + verdict->cost +
+                   " a coin bet more.";
     } else {
         verdict_ = "Coach: best was to " + holdInWords(verdict->cards, verdict->best) +
                    "; yours gave up " + verdict->cost + " a coin bet.";
+    }
+    if (verdict && verdict->drawn && !verdict->why.empty()) {
+        verdict_ += " " + verdict->why + ".";
+    }
+}
+
+void Announcer::coachHint(std::string sentence) {
+    if (!sentence.empty()) {
+        say(std::move(sentence));
     }
 }
 

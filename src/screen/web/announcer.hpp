@@ -30,6 +30,8 @@ class Announcer : public HandObserver {
 
     // The coach's word on the hand just drawn; told after its result.
     void coachVerdict(const std::optional<HoldVerdict>& verdict);
+    // The quiz's hint, asked for with "?": said at once.
+    void coachHint(std::string sentence);
     // While the player marks, the coach's word on the marks as they stand:
     // for the page to say once the marking pauses.
     void coachWhileMarking(const std::optional<HoldVerdict>& verdict);

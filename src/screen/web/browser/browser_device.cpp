@@ -39,7 +39,7 @@ EM_JS(int, pageWaitKey, (), {
 EM_JS(void, pageSleep, (double milliseconds), {
     Asyncify.handleSleep(function(wakeUp) { drawpokerPage.sleep(milliseconds, wakeUp); });
 });
-EM_JS(int, pageCoachTicked, (), { return drawpokerPage.coachTicked() ? 1 : 0; });
+EM_JS(int, pageCoachTicked, (), { return drawpokerPage.coachTicked(); });
 EM_JS(int, pageTimeOfDay, (), { return drawpokerPage.timeOfDay(); });
 EM_JS(void, pageSound, (int hz, double seconds), { drawpokerPage.sound(hz, seconds); });
 EM_JS(void, pageSilence, (), { drawpokerPage.silence(); });
@@ -182,7 +182,20 @@ void BrowserDevice::showCoachReview(const std::string& text) {
 }
 
 bool BrowserDevice::coachTicked() {
-    return pageCoachTicked() != 0;
+    return coachMode() != PageCoach::none;
+}
+
+PageCoach BrowserDevice::coachMode() {
+    switch (pageCoachTicked()) {
+        case 1:
+            return PageCoach::coach;
+        case 2:
+            return PageCoach::quiz;
+        case 3:
+            return PageCoach::drill;
+        default:
+            return PageCoach::none;
+    }
 }
 
 void BrowserDevice::atKeyWaits(std::function<void()> check) {

@@ -11,6 +11,14 @@
 // canvas and written out as text, keys from the page's queue, the clocks of
 // the browser, tones through Web Audio. Every wait yields to the browser
 // (Asyncify), so an idle game costs no CPU.
+// How the page's boxes ask for the coach: not at all, as the coach, as the
+// quiz ("Quiz" ticked too) or as the drill (started from Progress).
+enum class PageCoach { none, coach, quiz, drill };
+
+// The columns of the coach's narrowest panel (coach_panel.hpp), which the
+// page's layout is made for.
+inline constexpr int narrowPanelColumns = 19;
+
 class BrowserDevice : public Device {
   public:
     BrowserDevice();
@@ -23,13 +31,16 @@ class BrowserDevice : public Device {
     void sound(int hz, int units) override;
     void silence() override;
     void showCoachPanel(const std::vector<std::string>& lines) override;
+    // The page's panel is laid out for the coach's narrowest lines.
+    int coachPanelColumns() override { return narrowPanelColumns; }
     void restore() override;
 
     // The coach's review of the session, which the page keeps behind its
     // Review button; it goes with the panel.
     void showCoachReview(const std::string& text);
-    // Whether the page's "Coach" box is ticked.
+    // Whether the page's "Coach" box is ticked, and how the coach is asked for.
     bool coachTicked();
+    PageCoach coachMode();
     // Called before each wait for a key, and again at once when the player
     // ticks or clears "Coach" while the game waits; empty stops the calls.
     // Whatever panel it leaves goes out before the wait.

@@ -2,10 +2,12 @@
 // "Coach" ticked. A confirmed quit ends the game as on the PC; the page then
 // offers another, which starts afresh from the help screen with a fresh
 // coach.
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
-
-#include <cstdint>
 
 #include "coach/coach.hpp"
 #include "coach/review.hpp"
@@ -15,6 +17,9 @@
 #include "screen/machine/text_screen.hpp"
 #include "screen/web/announcer.hpp"
 #include "screen/web/browser/browser_device.hpp"
+#include "screen/web/browser/browser_store.hpp"
+#include "trainer/progress.hpp"
+#include "trainer/trainer.hpp"
 
 namespace {
 
@@ -26,10 +31,16 @@ namespace {
 // then on. Ticked while the cards are up, the coach takes up that hand, as
 // dealt and with the marks as they stand; ticked between a draw and the
 // next deal, it shows the table until the cards come. Clearing the box
-// drops the coach at the next present or wait for a key.
+// drops the coach at the next present or wait for a key. "Quiz" and the
+// drill make a coach of their own kind the same way; each keeps its hands
+// in the page's progress record through a trainer.
 class SwitchedCoach : public HandObserver {
   public:
     SwitchedCoach(BrowserDevice& device, const GameState& game) : device_(device), game_(game) {}
+
+    std::optional<std::array<Card, 5>> cardsToShow(const GameState& game) override {
+        return trainer_ ? trainer_->cardsToShow(game) : std::nullopt;
+    }
 
     void holdPhaseBegins(const GameState& game) override {
         holding_ = true;
@@ -38,16 +49,20 @@ class SwitchedCoach : public HandObserver {
         }
     }
 
+    bool keyWhileMarking(const GameState& game, const std::string& key) override {
+        return coach_ && coach_->keyWhileMarking(game, key);
+    }
+
     void handDrawn(const GameState& game) override {
         holding_ = false;
-        if (coach_) {
-            coach_->handDrawn(game);
+        if (trainer_) {
+            trainer_->handDrawn(game);
         }
     }
 
     // Before every present: the panel as the record now stands.
     void beforePresent() {
-        if (coach_ && !device_.coachTicked()) {
+        if (coach_ && device_.coachMode() != mode_) {
             stop();
         }
         if (coach_) {
@@ -55,27 +70,35 @@ class SwitchedCoach : public HandObserver {
         }
     }
 
-    // Before every wait for a key: the coach as the box says.
+    // Before every wait for a key: the coach as the boxes say.
     void followBox() {
-        const bool ticked = device_.coachTicked();
-        if (ticked && !coach_) {
-            start();
-        } else if (!ticked && coach_) {
+        const PageCoach asked = device_.coachMode();
+        if (coach_ && asked != mode_) {
             stop();
+        }
+        if (!coach_ && asked != PageCoach::none) {
+            start(asked);
         }
     }
 
     std::optional<HoldVerdict> holdVerdict(const GameState& game) const {
         return coach_ ? coach_->holdVerdict(game) : std::nullopt;
     }
+    std::string hint() const { return coach_ ? coach_->hint() : std::string(); }
 
   private:
-    void start() {
+    void start(PageCoach mode) {
         // The first coach builds the draw tables, which keeps the page busy
         // for a moment: the screen is shown first.
         device_.showFrame();
         Coach::prepare();
-        coach_.emplace(device_);
+        mode_ = mode;
+        coach_.emplace(device_, mode == PageCoach::coach ? CoachMode::coach : CoachMode::quiz);
+        trainer_.emplace(*coach_,
+                         mode == PageCoach::drill  ? TrainerMode::drill
+                         : mode == PageCoach::quiz ? TrainerMode::quiz
+                                                   : TrainerMode::coach,
+                         TrainerSetup{&store_, true, browserStamp, browserSeed()});
         reviewed_ = -1;
         if (holding_) {
             coach_->holdPhaseBegins(game_);
@@ -88,18 +111,22 @@ class SwitchedCoach : public HandObserver {
         // The review changes only with a hand played.
         if (coach_->session().hands() != reviewed_) {
             reviewed_ = coach_->session().hands();
-            device_.showCoachReview(sessionReview(coach_->session()));
+            device_.showCoachReview(sessionReview(coach_->session()) + trainer_->afterword());
         }
     }
 
     void stop() {
+        trainer_.reset();
         coach_.reset();
         device_.showCoachPanel({});
     }
 
     BrowserDevice& device_;
     const GameState& game_;
+    BrowserStore store_;
+    PageCoach mode_ = PageCoach::none;
     std::optional<Coach> coach_;
+    std::optional<Trainer> trainer_;
     bool holding_ = false;        // between the two notices of a hand
     std::int64_t reviewed_ = -1;  // the hands the page's review covers
 };
@@ -112,9 +139,24 @@ class BesideTheMachine : public HandObserver {
     BesideTheMachine(SwitchedCoach& coach, Announcer& announcer)
         : coach_(coach), announcer_(announcer) {}
 
+    std::optional<std::array<Card, 5>> cardsToShow(const GameState& game) override {
+        return coach_.cardsToShow(game);
+    }
+
     void holdPhaseBegins(const GameState& game) override {
         coach_.holdPhaseBegins(game);
         announcer_.holdPhaseBegins(game);
+    }
+
+    // The quiz's "?": the hint on the panel, and said.
+    bool keyWhileMarking(const GameState& game, const std::string& key) override {
+        if (!coach_.keyWhileMarking(game, key)) {
+            return false;
+        }
+        if (key == "?") {
+            announcer_.coachHint(coach_.hint());
+        }
+        return true;
     }
 
     void handDrawn(const GameState& game) override {
@@ -166,6 +208,18 @@ void playOneGame(BrowserDevice& device) {
 }
 
 }  // namespace
+
+// The page's Progress dialog asks for the record's figures, as JSON
+// (progress.hpp), read afresh from the browser's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* drawpoker_progress() {
+    static std::string json;
+    BrowserStore store;
+    const std::optional<std::string> text = store.load();
+    const History history = readHistory(text ? *text : std::string());
+    json = history.newerVersion ? std::string("{\"newer\":true}")
+                                : progressJson(progressOf(history), "the browser's storage");
+    return json.c_str();
+}
 
 int main() {
     static BrowserDevice device;
