@@ -99,10 +99,13 @@ function startReview() {
     });
 }
 
+const quizToggle = document.getElementById("quiz-toggle");
+
 function showCoach() {
     coachBox.checked = coached;
     coachPanel.hidden = !coached;
     reviewButton.hidden = !coached;
+    quizToggle.hidden = !coached;
     fit();
 }
 

@@ -67,7 +67,7 @@ startWaits();
 startKeys();
 startSound();
 // A click on one of the page's own controls leaves the keys with the screen.
-["mute", "play-again", "coach-toggle", "quiz-toggle", "progress-button", "square-toggle"].forEach(function (id) {
+["mute", "play-again", "coach-toggle", "quiz-toggle", "square-toggle"].forEach(function (id) {
     document.getElementById(id).addEventListener("mousedown", function (event) {
         event.preventDefault();
     });

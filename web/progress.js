@@ -1,5 +1,5 @@
-// The Progress dialog: the record's figures as `drawpoker --progress`
-// gives them (worked out by the game, progress.hpp), a small plot of
+// The Progress dialog, opened from the coach's Review: the record's
+// figures as `drawpoker --progress` gives them (worked out by the game, progress.hpp), a small plot of
 // mistakes per 100 hands day by day, Export and Import of the record as the
 // terminal's own file, and the drill.
 import { announce } from "./announce.js";
@@ -9,6 +9,7 @@ import { recordText, recordVersion, replaceRecord } from "./record.js";
 
 const canvas = document.getElementById("screen");
 const button = document.getElementById("progress-button");
+const review = document.getElementById("coach-review");
 const dialog = document.getElementById("progress");
 const figures = document.getElementById("progress-figures");
 const plot = document.getElementById("progress-plot");
@@ -178,6 +179,7 @@ export function startProgress() {
         note.textContent = "";
         showDrill();
         show();
+        review.close();
         dialog.showModal();
     });
     dialog.addEventListener("keydown", function (event) {

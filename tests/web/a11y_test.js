@@ -223,7 +223,7 @@ describe("the page for a player who cannot see it", () => {
     // Tab takes the touch keys as they stand, row by row.
     test("Tab takes the touch keys in the order they are seen", async () => {
         const page = await openGame(uprightPhone);
-        const seen = await page.$$eval("#touch-keys button", (buttons) => buttons
+        const seen = await page.$$eval("#touch-keys button:not([hidden])", (buttons) => buttons
             .map((button) => ({ key: button.textContent, box: button.getBoundingClientRect() }))
             .sort((one, other) => one.box.top - other.box.top || one.box.left - other.box.left)
             .map((button) => button.key));

@@ -68,7 +68,7 @@ const waitForPanel = (page, pattern, timeout = 10000) => waitForTextOf(page, "co
 function layout(page) {
     return page.evaluate(() => {
         const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-        const touchKeys = [...document.querySelectorAll("#touch-keys button")]
+        const touchKeys = [...document.querySelectorAll("#touch-keys button:not([hidden])")]
             .map((button) => ({ label: button.textContent, ...button.getBoundingClientRect().toJSON() }));
         return { screen: box("screen"), coach: box("coach"), keys: box("touch-keys"), touchKeys,
                  mute: box("mute"), coachToggle: box("coach-toggle"),
@@ -273,7 +273,7 @@ describe("drawpoker in a browser", () => {
         const labels = await page.$$eval("#touch-keys button", (buttons) =>
             buttons.filter((button) => button.getBoundingClientRect().height > 0).map((button) => button.textContent));
         assert.deepEqual([...labels].sort(), [...touchLabels].sort());
-        const sizes = await page.$$eval("#touch-keys button", (buttons) =>
+        const sizes = await page.$$eval("#touch-keys button:not([hidden])", (buttons) =>
             buttons.map((button) => button.getBoundingClientRect()).map((box) => [box.width, box.height]));
         for (const [width, height] of sizes) {
             assert.ok(width >= 40 && height >= 44, `a key of ${width}x${height} is too small for a thumb`);
@@ -327,7 +327,7 @@ describe("drawpoker in a browser", () => {
         const keyboardName = { Esc: "Escape" };
         // Esc last: a Y after it would end the game, which takes no keys.
         const labels = [...touchLabels.filter((label) => label !== "Esc"), "Esc"];
-        const buttons = await page.$$("#touch-keys button");
+        const buttons = await page.$$("#touch-keys button:not([hidden])");
         const byLabel = new Map();
         for (const button of buttons) {
             byLabel.set(await button.evaluate((b) => b.textContent), button);
@@ -368,15 +368,16 @@ describe("drawpoker in a browser", () => {
         await page.keyboard.press("Enter");
         await waitForPanel(page, /BEST HOLD/);
         const dealt = (await panelText(page)).split("\n");
-        // Lines 3 and 6 name the holds' chart lines.
-        assert.deepEqual([0, 1, 2, 4, 5, 7].map((i) => dealt[i]), [
+        // Lines 3 and 4 name the best hold's chart line whole, over two
+        // rows of the panel's 19 columns; 7 says the player's is on none.
+        assert.deepEqual([0, 1, 2, 3, 4, 5, 6, 7, 8].map((i) => dealt[i]), [
             "HIGH POKER   1 COIN", "EV per coin bet",
-            "BEST HOLD    0.3648", "9♥ 10♥ -- -- --",
-            "YOUR HOLD    0.0000", "9♥ 10♥ 3♣ J♦ 4♦",
+            "BEST HOLD    0.3648", "2 TO A STRAIGHT", "FLUSH, 4 WAYS", "9♥ 10♥ -- -- --",
+            "YOUR HOLD    0.0000", "not on the chart  =", "9♥ 10♥ 3♣ J♦ 4♦",
         ]);
         await page.evaluate(() => window.testClock.run());
         await page.keyboard.type("35");
-        await waitForPanel(page, /YOUR HOLD +0\.2969\n.*\n9♥ 10♥ -- J♦ --\n✗ costs 0\.0679/);
+        await waitForPanel(page, /YOUR HOLD +0\.2969\n(.*\n){1,2}9♥ 10♥ -- J♦ --\n✗ costs 0\.0679/);
 
         // Space on the focused checkbox hides the panel and reaches only the
         // page: the game would have sounded its wrong-key tone.
@@ -394,7 +395,7 @@ describe("drawpoker in a browser", () => {
         assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
         // Ticked again, the coach takes up the hand on the table with its marks.
         await page.click("#coach-toggle");
-        await waitForPanel(page, /BEST HOLD +0\.3648\n(.*\n){2}YOUR HOLD +0\.2969/);
+        await waitForPanel(page, /BEST HOLD +0\.3648\n(.*\n){2,3}YOUR HOLD +0\.2969/);
         assert.match(await screenText(page), /HOLD +HOLD +DROP +HOLD +DROP/);
         assert.equal(await page.evaluate(() => window.tones), 0, "the game heard the toggle");
 
@@ -522,7 +523,7 @@ describe("drawpoker in a browser", () => {
         assert.equal(await panelText(page), "");
 
         await setCoach(page, true);
-        await waitForPanel(page, /BEST HOLD +0\.3648\n.*\n9♥ 10♥ -- -- --\nYOUR HOLD +0\.2969\n.*\n9♥ 10♥ -- J♦ --/);
+        await waitForPanel(page, /BEST HOLD +0\.3648\n(.*\n){1,2}9♥ 10♥ -- -- --\nYOUR HOLD +0\.2969\n(.*\n){1,2}9♥ 10♥ -- J♦ --/);
         assert.match(await panelText(page), /TOP FIVE/);
         await page.keyboard.press("Enter");
         await waitForPanel(page, /✗ cost 0\.0679/, 15000);

@@ -82,7 +82,7 @@ test("the verdict follows the marks before the draw; the review names the mistak
     assert.doesNotMatch(await page.$eval("#coach", (c) => c.textContent), /[\x01\x02]/);
 
     await page.keyboard.press("Enter");
-    await waitForTextOf(page, "#coach", /SESSION +1 HAND\nmistakes +1\ngiven up +0\.0679\n +coins/);
+    await waitForTextOf(page, "#coach", /SESSION +1 HAND\nmistakes +1\nexceptions +0\ngiven up +0\.0679\n +coins/);
     // From the keyboard: Tab reaches Review after Mute, Enter opens it; a
     // game key there is the dialog's.
     for (const id of ["mute", "coach-review-button"]) {

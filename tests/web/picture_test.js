@@ -94,7 +94,7 @@ async function screenAsShown(page) {
 function layout(page) {
     return page.evaluate(() => {
         const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-        const keys = [...document.querySelectorAll("#touch-keys button")].map((button) => button.getBoundingClientRect().toJSON());
+        const keys = [...document.querySelectorAll("#touch-keys button:not([hidden])")].map((button) => button.getBoundingClientRect().toJSON());
         const view = document.documentElement;
         const controls = [...document.querySelectorAll("#controls > :is(button, label)")]
             .filter((control) => control.getBoundingClientRect().height > 0)
