@@ -129,8 +129,9 @@ function overshoot(withPanel = true) {
     // Edge to edge, the screen alone may touch the window's sides.
     const screenEdge = machine.classList.contains("edge-to-edge") ? 0 : edge;
     // The keys' rows may overflow their box, which the room left sizes:
-    // their first and last keys say where they reach.
-    const keys = touchKeys.querySelectorAll("button");
+    // their first and last keys shown say where they reach (the quiz's
+    // Hint key is there only in the quiz).
+    const keys = [...touchKeys.querySelectorAll("button")].filter(shown);
     [canvas, controls, touchKeys, keys[0], keys[keys.length - 1],
      withPanel ? coachPanel : null].forEach(function (element) {
         if (element && shown(element)) {

@@ -6,7 +6,8 @@ import { fit } from "./layout.js";
 import { remember, remembered } from "./storage.js";
 
 const canvas = document.getElementById("screen");
-const quizBox = document.getElementById("quiz-on");
+// Two boxes, one choice: beside Coach, and in the Review dialog.
+const quizBoxes = [document.getElementById("quiz-on"), document.getElementById("quiz-in-review")];
 const hintKey = document.getElementById("hint-key");
 
 // The game's words for them (browser_device.hpp's PageCoach).
@@ -29,7 +30,9 @@ export function drilling() {
 }
 
 function showQuiz() {
-    quizBox.checked = quizzed;
+    quizBoxes.forEach(function (box) {
+        box.checked = quizzed;
+    });
     hintKey.hidden = !(quizzed || drill);
     fit();
 }
@@ -47,14 +50,18 @@ export function setDrill(on) {
 export function startQuizBox(whenChanged) {
     changed = whenChanged;
     quizzed = remembered("drawpoker.quiz");
-    quizBox.addEventListener("change", function () {
-        quizzed = quizBox.checked;
-        remember("drawpoker.quiz", quizzed);
-        announce(quizzed ? "Quiz on: the coach's verdict only after the draw; Hint gives the best "
-                           + "hold's chart line." : "Quiz off.");
-        showQuiz();
-        canvas.focus();
-        changed();
+    quizBoxes.forEach(function (box) {
+        box.addEventListener("change", function () {
+            quizzed = box.checked;
+            remember("drawpoker.quiz", quizzed);
+            announce(quizzed ? "Quiz on: the coach's verdict only after the draw; Hint gives the "
+                               + "best hold's chart line." : "Quiz off.");
+            showQuiz();
+            if (!box.closest("dialog")) {
+                canvas.focus();
+            }
+            changed();
+        });
     });
     showQuiz();
 }

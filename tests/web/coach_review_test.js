@@ -95,7 +95,7 @@ test("the verdict follows the marks before the draw; the review names the mistak
     const before = await page.$eval("#screen-text", (t) => t.textContent);
     await page.keyboard.press("b");
     assert.equal(await page.$eval("#screen-text", (t) => t.textContent), before);
-    await page.click("#coach-review button");
+    await page.click("#coach-review button[type=submit]");
     assert.equal(await page.$eval("#coach-review", (d) => d.open), false);
 
     // Cleared, the coach takes its Review with it.

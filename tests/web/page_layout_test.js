@@ -141,7 +141,7 @@ describe("the page's layout", () => {
             assert.ok(coached.controls.some((control) => control.name === "Review"), "no Review");
             fingertipsApart(coached, viewport, "with the coach");
             await page.click("#coach-review-button");
-            const close = await page.$eval("#coach-review button", (button) => button.getBoundingClientRect().toJSON());
+            const close = await page.$eval("#coach-review button[type=submit]", (button) => button.getBoundingClientRect().toJSON());
             assert.ok(close.width >= 44 && close.height >= 44, `Close is ${close.width}x${close.height}`);
             assert.deepEqual(page.problems, []);
             await page.close();

@@ -67,7 +67,9 @@ test("a quiz hand, the record across a reload, Export, Import and the drill", as
     await page.setViewport(phone);
     await page.goto(url, { waitUntil: "load" });
     await waitForTextOf(page, "#coach", /QUIZ/);
-    assert.equal(await page.$eval("#quiz-on", (box) => box.checked), true);
+    // On a phone the Quiz box stands in the Review dialog, beside Coach on a desk.
+    assert.equal(await page.$eval("#quiz-in-review", (box) => box.checked), true);
+    assert.equal(await page.$eval("#quiz-toggle", (label) => getComputedStyle(label).display), "none");
     assert.equal(await page.$eval("#hint-key", (key) => key.hidden), false);
 
     await page.keyboard.press("Enter");
@@ -86,8 +88,12 @@ test("a quiz hand, the record across a reload, Export, Import and the drill", as
     await waitForTextOf(page, "#announcements", /Hint: the best hold is on the chart's line 2 TO A STRAIGHT FLUSH, 4 WAYS\./);
     hand = await handPart(page);
     assert.equal(hand.includes("0.3648"), false, hand);
-    // 3c, Jd and 4d thrown: 9h Th, the best hold; then drawn.
+    // 3c, Jd and 4d thrown: 9h Th, the best hold; nothing said of the
+    // marks while they rest, then drawn.
     await page.keyboard.type("345");
+    await new Promise((resolve) => setTimeout(resolve, 2500));
+    assert.doesNotMatch(await page.$eval("#announcements", (log) => log.textContent),
+                        /Coach: your marks|best: keep/);
     await page.keyboard.press("Enter");
     await waitForTextOf(page, "#coach", /✓ best, hinted\nBEST HOLD +0\.3648/);
     await waitForTextOf(page, "#announcements", /Coach: your hold was best\./, 20000);
