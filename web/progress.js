@@ -39,7 +39,7 @@ function tallyTable(caption, rows) {
     title.textContent = caption;
     table.appendChild(title);
     const head = table.insertRow();
-    ["", "hands", "mistakes per 100", "coins given up per 100", "hinted", "exceptions"]
+    ["", "hands", "mistakes", "coins", "hinted", "chart"]
         .forEach(function (text) {
             cell(head, text, true);
         });
@@ -112,6 +112,10 @@ function show() {
                 modes.push(mode);
             }
         });
+        const note = document.createElement("p");
+        note.textContent = "Mistakes and coins given up per 100 hands; the chart's own holds "
+            + "where another was best count apart, under chart, as its exceptions.";
+        figures.appendChild(note);
         figures.appendChild(tallyTable("Every hand kept", modes));
         figures.appendChild(tallyTable("The last days played", progress.days.map(function (day) {
             return [day.date, day.all];

@@ -96,22 +96,27 @@ void addHold(Panel& panel, std::string_view label, const CoachedHand& hand, std:
 // Whether the marks are a best hold and, if not, what they cost a coin bet:
 // a sign that reads without the colour. The chart's own hold where it is
 // not best on this deal is the chart's exception, not the player's
-// mistake, and says so.
-std::string verdict(const CoachedHand& hand) {
+// mistake, and says so. A hinted hand says so too where the panel has the
+// room (the session counts it anyway).
+std::string verdict(const CoachedHand& hand, int width) {
     const Fraction& best = hand.odds[0].ev;
     const Fraction& held = oddsOfHold(hand.odds, hand.held).ev;
-    const std::string hinted = hand.hinted ? ", hinted" : "";
+    std::string line;
     switch (holdKindOf(hand)) {
         case HoldKind::best:
-            return std::string(1, coachToneGood) + "✓ best" + hinted;
+            line = std::string(1, coachToneGood) + "✓ best";
+            break;
         case HoldKind::chartException:
-            return std::string(1, coachToneGood) + "✓ chart line " +
-                   std::to_string(hand.chart.line + 1) + hinted;
+            line = std::string(1, coachToneGood) + "✓ chart line " +
+                   std::to_string(hand.chart.line + 1);
+            break;
         case HoldKind::mistake:
+            line = std::string(1, coachToneBad) + (hand.drawn ? "✗ cost " : "✗ costs ") +
+                   (best - held).decimal(decimals);
             break;
     }
-    return std::string(1, coachToneBad) + (hand.drawn ? "✗ cost " : "✗ costs ") +
-           (best - held).decimal(decimals) + hinted;
+    const std::string hinted = ", hinted";
+    return hand.hinted && displayWidth(line + hinted) <= width ? line + hinted : line;
 }
 
 // A chance in as few places as the name beside it leaves room for.
@@ -206,7 +211,7 @@ void addQuizMarking(Panel& panel, const CoachedHand& hand) {
 // The quiz once drawn: the verdict first, the best hold, the player's,
 // and why in the chart's words.
 void addQuizDrawn(Panel& panel, const CoachedHand& hand) {
-    panel.add(verdict(hand));
+    panel.add(verdict(hand, panel.width));
     addHold(panel, "BEST HOLD", hand, 0);
     addHold(panel, "YOUR HOLD", hand, indexOf(hand.odds, hand.held));
     panel.addWrapped(holdReason(hand), reasonRows);
@@ -243,7 +248,7 @@ std::vector<std::string> coachPanelLines(const std::optional<CoachedHand>& hand,
         panel.add(hand->past ? "last hand, per coin" : "EV per coin bet");
         addHold(panel, "BEST HOLD", *hand, 0);
         addHold(panel, "YOUR HOLD", *hand, indexOf(hand->odds, hand->held));
-        panel.add(verdict(*hand));
+        panel.add(verdict(*hand, panel.width));
         addChances(panel, *hand);
     } else {
         panel.add("");

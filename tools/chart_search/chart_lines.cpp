@@ -19,6 +19,7 @@ namespace {
 // The chart of the game's lines left.
 Chart chartOf(const Chart& full, const std::vector<std::size_t>& kept, PlayMode mode) {
     std::vector<ChartLine> lines;
+    lines.reserve(kept.size());
     for (const std::size_t line : kept) {
         lines.push_back(full.lines()[line]);
     }

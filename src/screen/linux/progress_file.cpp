@@ -135,7 +135,7 @@ bool ProgressFile::openForAppend() {
     return true;
 }
 
-bool ProgressFile::writeAll(int fd, std::string_view text) {
+bool ProgressFile::writeAll(int fd, std::string_view text) const {
     while (!text.empty()) {
         const ssize_t n = calls_.write(fd, text.data(), text.size());
         if (n < 0 && errno == EINTR) {

@@ -44,7 +44,7 @@ class ProgressFile : public HistoryStore {
   private:
     bool makeFolders();
     bool openForAppend();
-    bool writeAll(int fd, std::string_view text);
+    bool writeAll(int fd, std::string_view text) const;
     bool fail(const std::string& what, int error);
     void syncFolder();
 

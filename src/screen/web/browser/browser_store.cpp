@@ -16,12 +16,15 @@ EM_JS(int, pageProgressReplace, (const char* text), {
     return drawpokerPage.progressReplace(UTF8ToString(text)) ? 1 : 0;
 });
 EM_JS(void, pageLocalTime, (int* into), {
-    const now = new Date();
-    const parts = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(),
-                   now.getMinutes(), now.getSeconds(), -now.getTimezoneOffset()];
-    for (let i = 0; i < parts.length; i++) {
-        HEAP32[(into >> 2) + i] = parts[i];
-    }
+    var now = new Date();
+    var at = into >> 2;
+    HEAP32[at] = now.getFullYear();
+    HEAP32[at + 1] = now.getMonth() + 1;
+    HEAP32[at + 2] = now.getDate();
+    HEAP32[at + 3] = now.getHours();
+    HEAP32[at + 4] = now.getMinutes();
+    HEAP32[at + 5] = now.getSeconds();
+    HEAP32[at + 6] = -now.getTimezoneOffset();
 });
 EM_JS(int, pageSeed, (), { return Math.floor(Math.random() * 2147483647); });
 // clang-format on
