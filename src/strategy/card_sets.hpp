@@ -58,6 +58,30 @@ constexpr int cardsIn(unsigned mask) {
     return cardsInMask[mask];
 }
 
+// The highest card of each keep mask, by its position.
+constexpr std::array<int, holdCount> topOfMaskTable() {
+    std::array<int, holdCount> top{};
+    for (std::size_t mask = 2; mask < top.size(); ++mask) {
+        top[mask] = top[mask >> 1] + 1;
+    }
+    return top;
+}
+inline constexpr std::array<int, holdCount> topOfMask = topOfMaskTable();
+
+// Bit m of subsetsOf[s] is set when keep mask m lies within mask s.
+constexpr std::array<std::uint32_t, holdCount> subsetsOfTable() {
+    std::array<std::uint32_t, holdCount> within{};
+    for (unsigned s = 0; s < holdCount; ++s) {
+        for (unsigned m = 0; m < holdCount; ++m) {
+            if ((m & ~s) == 0) {
+                within[s] |= 1U << m;
+            }
+        }
+    }
+    return within;
+}
+inline constexpr std::array<std::uint32_t, holdCount> subsetsOf = subsetsOfTable();
+
 // The 5 - k cards that replace a hold of k come from the 47 unseen cards.
 constexpr std::int64_t drawsFor(int kept) {
     return binomial[deckSize - handSize][handSize - kept];
