@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -17,6 +18,11 @@ class ClassWalk {
             const auto size = static_cast<std::size_t>(std::popcount(mask));
             if (size <= handSize) {
                 masks_[size].push_back(mask);
+                for (int rank = 0; rank < rankCount; ++rank) {
+                    if ((mask >> rank) & 1U) {
+                        spread_[mask] |= std::uint64_t{1} << (rank * 4);
+                    }
+                }
             }
         }
     }
@@ -45,16 +51,16 @@ class ClassWalk {
 
   private:
     void emit() {
-        DealClass c;
-        std::size_t n = 0;
-        for (int suit = 0; suit < suitCount; ++suit) {
-            for (int rank = 0; rank < rankCount; ++rank) {
-                if ((chosen_[static_cast<std::size_t>(suit)] >> rank) & 1U) {
-                    c.rising[n++] = rank * 4 + suit;
-                }
-            }
+        // The deal as a set of codes, read out lowest first.
+        std::uint64_t codes = 0;
+        for (std::size_t suit = 0; suit < suitCount; ++suit) {
+            codes |= spread_[chosen_[suit]] << suit;
         }
-        std::sort(c.rising.begin(), c.rising.end());
+        DealClass c;
+        for (int& code : c.rising) {
+            code = std::countr_zero(codes);
+            codes &= codes - 1;
+        }
         // 4! renamings of the suits, less those that swap equal masks.
         int deals = 24;
         int run = 1;
@@ -69,14 +75,19 @@ class ClassWalk {
     std::vector<DealClass>& out_;
     std::array<std::vector<unsigned>, handSize + 1> masks_;
     std::array<unsigned, suitCount> chosen_{};
+    // A rank mask's cards of the first suit as codes: bit rank * 4.
+    std::vector<std::uint64_t> spread_ = std::vector<std::uint64_t>(std::size_t{1} << rankCount);
 };
 
 }  // namespace
 
-std::vector<DealClass> dealClasses() {
-    std::vector<DealClass> classes;
-    classes.reserve(134'459);
-    ClassWalk walk(classes);
-    walk.walk(0, handSize, handSize, std::size_t{1} << rankCount);
+const std::vector<DealClass>& dealClasses() {
+    static const std::vector<DealClass> classes = [] {
+        std::vector<DealClass> list;
+        list.reserve(134'459);
+        ClassWalk walk(list);
+        walk.walk(0, handSize, handSize, std::size_t{1} << rankCount);
+        return list;
+    }();
     return classes;
 }
