@@ -239,7 +239,11 @@ SetPays setPays(const std::array<Lane, laneCount>& ls) {
         for (auto [from, to] : {std::pair{&SetCounts::mixed, &SetPays::mixed},
                                 std::pair{&SetCounts::flush, &SetPays::flush}}) {
             const std::size_t size = (ls[0].counts->*from)[k].size();
-            (p.*to)[k].resize(size);
+            std::size_t room = 1;  // the largest set number of k ranks, repeated or not
+            for (std::size_t i = 0; i < k; ++i) {
+                room += static_cast<std::size_t>(binomial[rankCount - 1][i + 1]);
+            }
+            (p.*to)[k].resize(std::max(size, room));
             for (std::size_t i = 0; i < size; ++i) {
                 std::array<const Row*, laneCount> rows{};
                 for (std::size_t l = 0; l < laneCount; ++l) {
@@ -290,45 +294,80 @@ constexpr auto topOf = [] {
     return top;
 }();
 
+using Terms = std::array<std::array<int, handSize + 1>, rankCount>;
+constexpr Terms termsOf(bool multiset) {
+    Terms t{};
+    for (int r = 0; r < rankCount; ++r) {
+        for (int k = 1; k <= handSize; ++k) {
+            t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
+                static_cast<int>(multiset ? binomial[r + k - 1][k] : binomial[r][k]);
+        }
+    }
+    return t;
+}
+constexpr Terms msTerm = termsOf(true);
+constexpr Terms rsTerm = termsOf(false);
+
 void number(const std::array<int, handSize>& c, Deal& d) {
-    std::array<std::array<int, handSize + 1>, handSize> ms{};
-    std::array<std::array<int, handSize + 1>, handSize> rs{};
+    std::array<std::size_t, handSize> rank{};
     std::array<unsigned, 4> ofSuit{};
     for (int i = 0; i < handSize; ++i) {
-        const int r = rankOfCode(c[i]);
-        for (int k = 1; k <= handSize; ++k) {
-            ms[i][k] = static_cast<int>(binomial[r + k - 1][k]);
-            rs[i][k] = static_cast<int>(binomial[r][k]);
-        }
+        rank[i] = static_cast<std::size_t>(rankOfCode(c[i]));
         ofSuit[static_cast<std::size_t>(suitOfCode(c[i]))] |= 1U << i;
     }
     for (unsigned m = 1; m < holdCount; ++m) {
         const int top = topOf[m];
-        const int k = cardsIn(m);
-        d.multiset[m] = d.multiset[m ^ (1U << top)] + ms[top][k];
-        d.set[m] = d.set[m ^ (1U << top)] + rs[top][k];
+        const auto k = static_cast<std::size_t>(cardsIn(m));
+        d.multiset[m] = d.multiset[m ^ (1U << top)] + msTerm[rank[top]][k];
+        d.set[m] = d.set[m ^ (1U << top)] + rsTerm[rank[top]][k];
     }
     d.suited =
         subsetsOf[ofSuit[0]] | subsetsOf[ofSuit[1]] | subsetsOf[ofSuit[2]] | subsetsOf[ofSuit[3]];
     d.flush = (d.suited >> 31) & 1U;
 }
 
-void holdPays(const SetPays& p, Deal& d) {
-    for (unsigned m = 0; m + 1 < holdCount; ++m) {
-        const auto k = static_cast<std::size_t>(cardsIn(m));
-        V v = p.mixed[k][static_cast<std::size_t>(d.multiset[m])];
-        if (k >= 2 && ((d.suited >> m) & 1U) != 0) {
-            v += p.flush[k][static_cast<std::size_t>(d.set[m])];
+template <int K>
+constexpr auto ofSize = [] {
+    std::array<unsigned, static_cast<std::size_t>(binomial[handSize][K])> masks{};
+    std::size_t n = 0;
+    for (unsigned m = 0; m < holdCount; ++m) {
+        if (cardsIn(m) == K) {
+            masks[n++] = m;
+        }
+    }
+    return masks;
+}();
+
+// A suited subset's flushes added without a branch: the flush tables have
+// room for the set number of any ranks.
+template <int K>
+void subsetPays(const SetPays& p, Deal& d) {
+    const V* mixed = p.mixed[K].data();
+    const V* flush = p.flush[K].data();
+#pragma GCC unroll 10
+    for (const unsigned m : ofSize<K>) {
+        V v = mixed[d.multiset[m]];
+        if constexpr (K >= 2) {
+            v += flush[d.set[m]] & (-V{} - static_cast<std::int32_t>((d.suited >> m) & 1U));
         }
         d.paid[m] = v;
     }
+}
+
+void holdPays(const SetPays& p, Deal& d) {
+    d.paid[0] = p.mixed[0][0];
+    subsetPays<1>(p, d);
+    subsetPays<2>(p, d);
+    subsetPays<3>(p, d);
+    subsetPays<4>(p, d);
     d.paid[holdCount - 1] =
         p.pat[d.flush ? 1 : 0][static_cast<std::size_t>(d.multiset[holdCount - 1])];
+#pragma GCC unroll 5
     for (unsigned bit = 1; bit < holdCount; bit <<= 1) {
-        for (unsigned m = 0; m < holdCount; ++m) {
-            if ((m & bit) == 0) {
-                d.paid[m] -= d.paid[m | bit];
-            }
+#pragma GCC unroll 16
+        for (unsigned i = 0; i < holdCount / 2; ++i) {
+            const unsigned m = ((i & ~(bit - 1)) << 1) | (i & (bit - 1));
+            d.paid[m] -= d.paid[m | bit];
         }
     }
 }
@@ -494,6 +533,9 @@ Sums everyDeal(const Tables& t, bool probabilities) {
         number(c.rising, d);
         holdPays(t.pays, d);
         const auto most = mostOfEachSize(d);
+        // The two high lanes mostly play one hold: counted once.
+        unsigned counted = holdCount;
+        CategoryCounts counts{};
         for (int l = 0; l < laneCount; ++l) {
             if (!probabilities) {
                 s.paid[static_cast<std::size_t>(l)] += bestValue(most, l) * c.deals;
@@ -503,8 +545,10 @@ Sums everyDeal(const Tables& t, bool probabilities) {
             const unsigned keep =
                 bestHold(*t.lanes[static_cast<std::size_t>(l)].counts, d, most, l, best);
             s.paid[static_cast<std::size_t>(l)] += best * c.deals;
-            const CategoryCounts counts =
-                holdCounts(*t.lanes[static_cast<std::size_t>(l)].counts, d, keep);
+            if (l != 1 || keep != counted) {
+                counts = holdCounts(*t.lanes[static_cast<std::size_t>(l)].counts, d, keep);
+            }
+            counted = keep;
             const std::int64_t weight = drawWeight(cardsIn(keep)) * c.deals;
             for (int cat = 0; cat <= paying; ++cat) {
                 s.categories[static_cast<std::size_t>(l)][static_cast<std::size_t>(cat)] +=

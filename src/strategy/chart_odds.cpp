@@ -8,10 +8,10 @@
 
 namespace chartOddsDetail {
 
-Sums everyDealSums(const Chart& chart, const PayLane& lane, int threads) {
+Sums everyDealSums(Crew& crew, const Chart& chart, const PayLane& lane) {
     const SetPays pays({&lane, 1});
     const std::vector<Sums> parts =
-        overEveryDeal<Sums>(threads, [&](Sums& sums, const DealClass& deal) {
+        overEveryDeal<Sums>(crew, [&](Sums& sums, const DealClass& deal) {
             if (sums.deals.empty()) {
                 sums.deals.resize(chart.size());
                 sums.paid.resize(chart.size());
@@ -66,8 +66,20 @@ const ChartOdds& chartOdds(PlayMode mode, int coins) {
     if (coins < 1 || coins > 5) {
         throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
     }
+    // The crew builds the mode's sums and the chart side by side, then makes
+    // the pass.
     auto work = [](PlayMode m, int c) {
-        return chartOdds(strategyChart(m, c), drawCounts(m), paysFor(m, c));
+        Crew crew;
+        crew.each(2, [&](std::size_t i, int) {
+            if (i == 0) {
+                drawCounts(m);
+            } else {
+                strategyChart(m, c);
+            }
+        });
+        const Pays pays = paysFor(m, c);
+        return chartOddsDetail::answer(chartOddsDetail::everyDealSums(
+            crew, strategyChart(m, c), {&drawCounts(m).sets(), pays}));
     };
     if (mode == PlayMode::high) {
         if (coins == 5) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "strategy/chart.hpp"
+#include "strategy/crew.hpp"
 #include "strategy/draw_counts.hpp"
 #include "strategy/fraction.hpp"
 #include "strategy/pays.hpp"
@@ -42,7 +43,7 @@ struct Sums {
     std::int64_t agreeing = 0;
 };
 // Every deal played by the chart and by the best play of one lane.
-Sums everyDealSums(const Chart& chart, const PayLane& lane, int threads);
+Sums everyDealSums(Crew& crew, const Chart& chart, const PayLane& lane);
 ChartOdds answer(const Sums& sums);
 
 }  // namespace chartOddsDetail
@@ -52,8 +53,9 @@ ChartOdds answer(const Sums& sums);
 template <int Top>
 ChartOdds chartOdds(const Chart& chart, const DrawCountsUpTo<Top>& counts,
                     const PaysUpTo<Top>& pays, int threads = 0) {
+    Crew crew(threads);
     return chartOddsDetail::answer(
-        chartOddsDetail::everyDealSums(chart, {&counts.sets(), pays}, threads));
+        chartOddsDetail::everyDealSums(crew, chart, {&counts.sets(), pays}));
 }
 
 // The game's chart of a mode and coins, with the draw tables and pays of that

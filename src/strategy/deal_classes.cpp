@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "strategy/crew.hpp"
+
 namespace {
 
 constexpr int suitCount = 4;
@@ -11,21 +13,34 @@ constexpr int suitCount = 4;
 // A class is four rank masks, one a suit, in falling order of size and, at
 // equal size, of their place in the list of masks that size: every class
 // has exactly one such order.
-class ClassWalk {
-  public:
-    explicit ClassWalk(std::vector<DealClass>& out) : out_(out) {
+// The rank masks of each size up to five, and each mask's cards of the
+// first suit as codes (bit rank * 4): one copy for every walk.
+struct Masks {
+    std::array<std::vector<unsigned>, handSize + 1> ofSize;
+    std::vector<std::uint64_t> spread = std::vector<std::uint64_t>(std::size_t{1} << rankCount);
+};
+const Masks& masks() {
+    static const Masks m = [] {
+        Masks made;
         for (unsigned mask = 0; mask < (1U << rankCount); ++mask) {
             const auto size = static_cast<std::size_t>(std::popcount(mask));
             if (size <= handSize) {
-                masks_[size].push_back(mask);
+                made.ofSize[size].push_back(mask);
                 for (int rank = 0; rank < rankCount; ++rank) {
                     if ((mask >> rank) & 1U) {
-                        spread_[mask] |= std::uint64_t{1} << (rank * 4);
+                        made.spread[mask] |= std::uint64_t{1} << (rank * 4);
                     }
                 }
             }
         }
-    }
+        return made;
+    }();
+    return m;
+}
+
+class ClassWalk {
+  public:
+    explicit ClassWalk(std::vector<DealClass>& out) : out_(out) {}
 
     void walk(int suit, int cardsLeft, int lastSize, std::size_t lastPlace) {
         if (suit == suitCount) {
@@ -45,6 +60,29 @@ class ClassWalk {
             for (std::size_t place = 0; place < end; ++place) {
                 chosen_[static_cast<std::size_t>(suit)] = list[place];
                 walk(suit + 1, cardsLeft - size, size, place);
+            }
+        }
+    }
+
+    // The first suit's choices, its largest: every mask of two to five
+    // ranks, the larger first. walkFirst(from, to) walks the classes of
+    // those choices from..to - 1.
+    static std::size_t firstChoices() {
+        std::size_t n = 0;
+        for (int size = 2; size <= handSize; ++size) {
+            n += static_cast<std::size_t>(binomial[rankCount][size]);
+        }
+        return n;
+    }
+    void walkFirst(std::size_t from, std::size_t to) {
+        std::size_t first = 0;
+        for (int size = handSize; size >= 2; --size) {
+            const auto& list = masks_[static_cast<std::size_t>(size)];
+            for (std::size_t place = 0; place < list.size(); ++place, ++first) {
+                if (first >= from && first < to) {
+                    chosen_[0] = list[place];
+                    walk(1, handSize - size, size, place);
+                }
             }
         }
     }
@@ -73,20 +111,34 @@ class ClassWalk {
     }
 
     std::vector<DealClass>& out_;
-    std::array<std::vector<unsigned>, handSize + 1> masks_;
+    const std::array<std::vector<unsigned>, handSize + 1>& masks_ = masks().ofSize;
+    const std::vector<std::uint64_t>& spread_ = masks().spread;
     std::array<unsigned, suitCount> chosen_{};
-    // A rank mask's cards of the first suit as codes: bit rank * 4.
-    std::vector<std::uint64_t> spread_ = std::vector<std::uint64_t>(std::size_t{1} << rankCount);
 };
 
 }  // namespace
 
-const std::vector<DealClass>& dealClasses() {
-    static const std::vector<DealClass> classes = [] {
+const std::vector<DealClass>& dealClasses(Crew* crew) {
+    static const std::vector<DealClass> classes = [crew] {
+        // The walk split by the first suit's cards, each part a list of its
+        // own, joined in order: the same list however it is built.
+        const std::size_t firsts = ClassWalk::firstChoices();
+        const std::size_t parts = crew != nullptr && crew->size() > 1 ? 32 : 1;
+        std::vector<std::vector<DealClass>> lists(parts);
+        auto build = [&](std::size_t part, int) {
+            ClassWalk walk(lists[part]);
+            walk.walkFirst(firsts * part / parts, firsts * (part + 1) / parts);
+        };
+        if (parts > 1) {
+            crew->each(parts, build);
+        } else {
+            build(0, 0);
+        }
         std::vector<DealClass> list;
         list.reserve(134'459);
-        ClassWalk walk(list);
-        walk.walk(0, handSize, handSize, std::size_t{1} << rankCount);
+        for (const auto& l : lists) {
+            list.insert(list.end(), l.begin(), l.end());
+        }
         return list;
     }();
     return classes;

@@ -14,4 +14,6 @@ struct DealClass {
     int deals = 0;                       // 1..24
 };
 
-const std::vector<DealClass>& dealClasses();
+class Crew;
+// With a crew, the first call builds the list in parts over its threads.
+const std::vector<DealClass>& dealClasses(Crew* crew = nullptr);

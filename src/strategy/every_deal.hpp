@@ -1,7 +1,7 @@
 #pragma once
 
 // One pass over every deal, split over the cores: the suit classes
-// (deal_classes.hpp) are handed out in chunks to the threads, each adding
+// (deal_classes.hpp) are handed out in chunks to a crew's threads, each adding
 // into sums of its own, and the sums are added up at the end. Every sum is
 // a whole number, so the answer is the same for any number of threads.
 //
@@ -11,59 +11,30 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include "strategy/crew.hpp"
 #include "strategy/deal_classes.hpp"
 #include "strategy/hold_order.hpp"
 #include "strategy/set_sums.hpp"
 
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
-
-// The cores this process may run on (taskset narrows them); 1 in a browser.
-int oddsThreads();
-
-// work(sum, deal) for every class, over `threads` threads (0 for
-// oddsThreads()); the sums of the threads, to be added up.
+// work(sum, deal) for every class, over the crew: sums[worker] for each of
+// its workers, to be added up.
 template <class Sum, class Work>
-std::vector<Sum> overEveryDeal(int threads, const Work& work) {
-    const std::vector<DealClass>& classes = dealClasses();
-    const int count = std::max(1, threads > 0 ? threads : oddsThreads());
-    std::vector<Sum> sums(static_cast<std::size_t>(count));
+std::vector<Sum> overEveryDeal(Crew& crew, const Work& work) {
+    const std::vector<DealClass>& classes = dealClasses(&crew);
+    std::vector<Sum> sums(static_cast<std::size_t>(crew.size()));
     // Many more chunks than threads, so that no thread waits long for the
     // last one.
     constexpr std::size_t chunk = 1024;
-    std::atomic<std::size_t> next{0};
-    auto run = [&](Sum& sum) {
-        for (;;) {
-            const std::size_t from = next.fetch_add(chunk);
-            if (from >= classes.size()) {
-                return;
-            }
-            const std::size_t to = std::min(classes.size(), from + chunk);
-            for (std::size_t i = from; i < to; ++i) {
-                work(sum, classes[i]);
-            }
+    crew.each((classes.size() + chunk - 1) / chunk, [&](std::size_t part, int worker) {
+        Sum& sum = sums[static_cast<std::size_t>(worker)];
+        const std::size_t to = std::min(classes.size(), (part + 1) * chunk);
+        for (std::size_t i = part * chunk; i < to; ++i) {
+            work(sum, classes[i]);
         }
-    };
-#ifdef __EMSCRIPTEN__
-    for (Sum& sum : sums) {
-        run(sum);
-    }
-#else
-    std::vector<std::thread> helpers;
-    helpers.reserve(sums.size() - 1);
-    for (std::size_t t = 1; t < sums.size(); ++t) {
-        helpers.emplace_back([&, t] { run(sums[t]); });
-    }
-    run(sums[0]);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
-#endif
+    });
     return sums;
 }
 
@@ -114,13 +85,11 @@ inline std::int64_t bestValue(const MostBySize& most, int lane) {
     return best;
 }
 
-// The hold played in a lane and its draws' final hands (counts, paying()
-// + 1 slots). Where several holds are worth the best, their final hands
-// decide (playsBefore); only then are they counted.
-template <std::size_t Slots>
-unsigned playedHold(const SetCounts& sets, const DealSets& deal,
-                    const std::array<Lanes, holdCount>& paid, const MostBySize& most, int lane,
-                    std::int64_t best, std::array<std::int32_t, Slots>& counts) {
+// The hold played in a lane. Where several holds are worth the best, their
+// final hands decide (playsBefore); only then are they counted.
+inline unsigned playedHold(const SetCounts& sets, const DealSets& deal,
+                           const std::array<Lanes, holdCount>& paid, const MostBySize& most,
+                           int lane, std::int64_t best) {
     using everyDealDetail::bySize;
     using everyDealDetail::sizeStart;
     unsigned keep = holdCount;
@@ -138,10 +107,10 @@ unsigned playedHold(const SetCounts& sets, const DealSets& deal,
             }
         }
     }
-    counts = {};
-    sets.holdCounts(deal, keep, counts);
     if (equal > 1) {
-        std::array<std::int32_t, Slots> other{};
+        std::array<std::int32_t, maxPaying + 1> counts{};
+        std::array<std::int32_t, maxPaying + 1> other{};
+        sets.holdCounts(deal, keep, counts);
         for (unsigned mask = keep + 1; mask < holdCount; ++mask) {
             if (std::int64_t{paid[mask][lane]} * drawWeight(cardsIn(mask)) == best) {
                 sets.holdCounts(deal, mask, other);

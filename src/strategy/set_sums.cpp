@@ -90,17 +90,31 @@ void divide(CountRow& row, int by) {
 
 }  // namespace
 
+namespace {
+
+// What the top card of a subset of k cards, of rank r, adds to the
+// subset's numbers: C(r + k - 1, k) as a multiset, C(r, k) as a set.
+using Terms = std::array<std::array<std::int32_t, handSize + 1>, rankCount>;
+constexpr Terms termsOf(bool multiset) {
+    Terms t{};
+    for (int r = 0; r < rankCount; ++r) {
+        for (int k = 1; k <= handSize; ++k) {
+            t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
+                static_cast<std::int32_t>(multiset ? binomial[r + k - 1][k] : binomial[r][k]);
+        }
+    }
+    return t;
+}
+constexpr Terms multisetTerm = termsOf(true);
+constexpr Terms setTerm = termsOf(false);
+
+}  // namespace
+
 void numberDeal(const std::array<int, handSize>& rising, DealSets& deal) {
-    // The top card of a subset of k cards adds its term for place k - 1.
-    std::array<std::array<std::int32_t, handSize + 1>, handSize> multisetTerm{};
-    std::array<std::array<std::int32_t, handSize + 1>, handSize> setTerm{};
+    std::array<std::size_t, handSize> rank{};
     std::array<unsigned, 4> ofSuit{};
     for (int i = 0; i < handSize; ++i) {
-        const int rank = rankOfCode(rising[i]);
-        for (int k = 1; k <= handSize; ++k) {
-            multisetTerm[i][k] = static_cast<std::int32_t>(binomial[rank + k - 1][k]);
-            setTerm[i][k] = static_cast<std::int32_t>(binomial[rank][k]);
-        }
+        rank[i] = static_cast<std::size_t>(rankOfCode(rising[i]));
         ofSuit[static_cast<std::size_t>(suitOfCode(rising[i]))] |= 1U << i;
     }
     deal.multiset[0] = 0;
@@ -108,9 +122,9 @@ void numberDeal(const std::array<int, handSize>& rising, DealSets& deal) {
     for (unsigned mask = 1; mask < holdCount; ++mask) {
         const int top = topOfMask[mask];
         const unsigned rest = mask ^ (1U << top);
-        const int k = cardsIn(mask);
-        deal.multiset[mask] = deal.multiset[rest] + multisetTerm[top][k];
-        deal.set[mask] = deal.set[rest] + setTerm[top][k];
+        const auto k = static_cast<std::size_t>(cardsIn(mask));
+        deal.multiset[mask] = deal.multiset[rest] + multisetTerm[rank[top]][k];
+        deal.set[mask] = deal.set[rest] + setTerm[rank[top]][k];
     }
     deal.suited = 0;
     for (unsigned suit : ofSuit) {
@@ -188,23 +202,45 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
     }
 }
 
-void SetCounts::holdCounts(const DealSets& deal, unsigned keep, std::span<std::int32_t> out) const {
-    // The hands holding the kept cards and none of the others: each superset
-    // of the hold within the deal, added or taken away by how many more cards
-    // it holds.
-    CountRow sum;
+// The hands holding the kept cards and none of the others: each superset
+// of the hold within the deal, added or taken away by how many more cards
+// it holds. Only the parts of the rows that categories use are added.
+template <std::size_t Parts>
+void SetCounts::holdRow(const DealSets& deal, unsigned keep, CountRow& sum) const {
     const unsigned rest = (holdCount - 1) & ~keep;
     for (unsigned more = rest;; more = (more - 1) & rest) {
         const unsigned mask = keep | more;
-        const CountRow row = mask == holdCount - 1 ? unit(dealt(deal)) : holding(deal, mask);
-        if (cardsIn(more) % 2 == 0) {
-            sum += row;
+        const bool add = cardsIn(more) % 2 == 0;
+        if (mask == holdCount - 1) {
+            const HandCategory c = dealt(deal);
+            if (c > 0 && c <= paying_) {
+                sum.part[static_cast<std::size_t>(c - 1) / 4][(c - 1) % 4] += add ? 1 : -1;
+            }
         } else {
-            sum -= row;
+            const auto k = static_cast<std::size_t>(cardsIn(mask));
+            const CountRow& m = mixed_[k][static_cast<std::size_t>(deal.multiset[mask])];
+            const bool suited = k >= 2 && ((deal.suited >> mask) & 1U) != 0;
+            const CountRow* f =
+                suited ? &flush_[k][static_cast<std::size_t>(deal.set[mask])] : nullptr;
+            for (std::size_t p = 0; p < Parts; ++p) {
+                const Lanes v = f != nullptr ? m.part[p] + f->part[p] : m.part[p];
+                sum.part[p] = add ? sum.part[p] + v : sum.part[p] - v;
+            }
         }
         if (more == 0) {
-            break;
+            return;
         }
+    }
+}
+
+void SetCounts::holdCounts(const DealSets& deal, unsigned keep, std::span<std::int32_t> out) const {
+    CountRow sum;
+    if (paying_ <= 4) {
+        holdRow<1>(deal, keep, sum);
+    } else if (paying_ <= 8) {
+        holdRow<2>(deal, keep, sum);
+    } else {
+        holdRow<3>(deal, keep, sum);
     }
     std::int32_t paid = 0;
     for (int c = 1; c <= paying_; ++c) {
@@ -257,8 +293,14 @@ SetPays::SetPays(std::span<const PayLane> lanes) : lanes_(static_cast<int>(lanes
             mixed_[k][i] = lanePays(
                 lanes, [&](const SetCounts& c) -> const CountRow& { return c.mixed()[k][i]; });
         }
-        flush_[k].resize(lanes[0].counts->flush()[k].size());
-        for (std::size_t i = 0; i < flush_[k].size(); ++i) {
+        // Room for the set number of any k ranks, even repeated ones, which
+        // holdPays looks up and then drops: at most the sum of C(12, i + 1).
+        std::size_t room = 1;
+        for (std::size_t i = 0; i < k; ++i) {
+            room += static_cast<std::size_t>(binomial[rankCount - 1][i + 1]);
+        }
+        flush_[k].resize(std::max(room, lanes[0].counts->flush()[k].size()));
+        for (std::size_t i = 0; i < lanes[0].counts->flush()[k].size(); ++i) {
             flush_[k][i] = lanePays(
                 lanes, [&](const SetCounts& c) -> const CountRow& { return c.flush()[k][i]; });
         }
@@ -277,22 +319,56 @@ SetPays::SetPays(std::span<const PayLane> lanes) : lanes_(static_cast<int>(lanes
     }
 }
 
-void SetPays::holdPays(const DealSets& deal, std::array<Lanes, holdCount>& paid) const {
-    for (unsigned mask = 0; mask + 1 < holdCount; ++mask) {
-        const auto k = static_cast<std::size_t>(cardsIn(mask));
-        Lanes v = mixed_[k][static_cast<std::size_t>(deal.multiset[mask])];
-        if (k >= 2 && ((deal.suited >> mask) & 1U) != 0) {
-            v += flush_[k][static_cast<std::size_t>(deal.set[mask])];
+namespace {
+
+// The masks of each size 1..4, in rising order.
+template <int K>
+constexpr auto masksOfSize = [] {
+    std::array<unsigned, static_cast<std::size_t>(binomial[handSize][K])> masks{};
+    std::size_t n = 0;
+    for (unsigned m = 0; m < holdCount; ++m) {
+        if (cardsIn(m) == K) {
+            masks[n++] = m;
+        }
+    }
+    return masks;
+}();
+
+// The pay sums of every subset of size K: a suited one's flushes added
+// without a branch, the set number of an unsuited one being any number
+// below the padded size of its table.
+template <int K>
+void subsetPays(const DealSets& deal, const Lanes* mixed, const Lanes* flush,
+                std::array<Lanes, holdCount>& paid) {
+#pragma GCC unroll 10
+    for (const unsigned mask : masksOfSize<K>) {
+        Lanes v = mixed[deal.multiset[mask]];
+        if constexpr (K >= 2) {
+            const Lanes suited = -Lanes{} - static_cast<std::int32_t>((deal.suited >> mask) & 1U);
+            v += flush[deal.set[mask]] & suited;
         }
         paid[mask] = v;
     }
+}
+
+}  // namespace
+
+void SetPays::holdPays(const DealSets& deal, std::array<Lanes, holdCount>& paid) const {
+    paid[0] = mixed_[0][0];
+    subsetPays<1>(deal, mixed_[1].data(), nullptr, paid);
+    subsetPays<2>(deal, mixed_[2].data(), flush_[2].data(), paid);
+    subsetPays<3>(deal, mixed_[3].data(), flush_[3].data(), paid);
+    subsetPays<4>(deal, mixed_[4].data(), flush_[4].data(), paid);
     paid[holdCount - 1] = pat_[(deal.suited >> (holdCount - 1)) & 1U]
                               [static_cast<std::size_t>(deal.multiset[holdCount - 1])];
+    // Each pass pairs the masks without a card with the same masks with it;
+    // written without a test, so that it unrolls into plain subtractions.
+#pragma GCC unroll 5
     for (unsigned bit = 1; bit < holdCount; bit <<= 1) {
-        for (unsigned mask = 0; mask < holdCount; ++mask) {
-            if ((mask & bit) == 0) {
-                paid[mask] -= paid[mask | bit];
-            }
+#pragma GCC unroll 16
+        for (unsigned i = 0; i < holdCount / 2; ++i) {
+            const unsigned mask = ((i & ~(bit - 1)) << 1) | (i & (bit - 1));
+            paid[mask] -= paid[mask | bit];
         }
     }
 }

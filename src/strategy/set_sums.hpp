@@ -86,6 +86,8 @@ class SetCounts {
     const std::array<std::vector<CountRow>, handSize>& flush() const { return flush_; }
 
   private:
+    template <std::size_t Parts>
+    void holdRow(const DealSets& deal, unsigned keep, CountRow& sum) const;
     void allRows(const DealSets& deal, std::array<CountRow, holdCount>& rows) const;
 
     const Scoring& scoring_;

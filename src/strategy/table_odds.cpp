@@ -9,12 +9,12 @@
 
 namespace tableOddsDetail {
 
-std::vector<Sums> everyDealSums(std::span<const PayLane> lanes, bool probabilities, int threads) {
+std::vector<Sums> everyDealSums(Crew& crew, std::span<const PayLane> lanes, bool probabilities) {
     const SetPays pays(lanes);
     const int laneCount = static_cast<int>(lanes.size());
     using Part = std::array<Sums, maxLanes>;
     const std::vector<Part> parts =
-        overEveryDeal<Part>(threads, [&](Part& part, const DealClass& deal) {
+        overEveryDeal<Part>(crew, [&](Part& part, const DealClass& deal) {
             DealSets sets;
             numberDeal(deal.rising, sets);
             std::array<Lanes, holdCount> paid;
@@ -32,10 +32,9 @@ std::vector<Sums> everyDealSums(std::span<const PayLane> lanes, bool probabiliti
                     continue;
                 }
                 const SetCounts& laneSets = *lanes[static_cast<std::size_t>(l)].counts;
-                std::array<std::int32_t, maxPaying + 1> played{};
-                const unsigned keep = playedHold(laneSets, sets, paid, most, l, best, played);
+                const unsigned keep = playedHold(laneSets, sets, paid, most, l, best);
                 if (&laneSets != countedSets || keep != countedKeep) {
-                    counts = played;
+                    laneSets.holdCounts(sets, keep, counts);
                     countedSets = &laneSets;
                     countedKeep = keep;
                 }
@@ -85,24 +84,37 @@ Solved& solved() {
 void workOutTables(std::span<const GameTable> tables) {
     Solved& s = solved();
     const std::scoped_lock lock(s.mutex);
-    std::vector<PayLane> lanes;
     std::vector<int> slots;
-    std::vector<Pays> pays;
-    pays.reserve(tables.size());
+    std::vector<GameTable> asked;
     for (const GameTable& t : tables) {
         const int slot = slotOf(t.mode, t.coins);
-        if (s.tables[static_cast<std::size_t>(slot)] ||
-            std::find(slots.begin(), slots.end(), slot) != slots.end()) {
-            continue;
+        if (!s.tables[static_cast<std::size_t>(slot)] &&
+            std::find(slots.begin(), slots.end(), slot) == slots.end()) {
+            slots.push_back(slot);
+            asked.push_back(t);
         }
-        slots.push_back(slot);
+    }
+    if (asked.empty()) {
+        return;
+    }
+    // The crew first builds each mode's sums side by side, then makes the
+    // pass.
+    Crew crew;
+    std::vector<PlayMode> modes;
+    for (const GameTable& t : asked) {
+        if (std::find(modes.begin(), modes.end(), t.mode) == modes.end()) {
+            modes.push_back(t.mode);
+        }
+    }
+    crew.each(modes.size(), [&](std::size_t i, int) { drawCounts(modes[i]); });
+    std::vector<Pays> pays;
+    std::vector<PayLane> lanes;
+    pays.reserve(asked.size());
+    for (const GameTable& t : asked) {
         pays.push_back(paysFor(t.mode, t.coins));
         lanes.push_back({&drawCounts(t.mode).sets(), pays.back()});
     }
-    if (lanes.empty()) {
-        return;
-    }
-    const auto sums = tableOddsDetail::everyDealSums(lanes, true, 0);
+    const auto sums = tableOddsDetail::everyDealSums(crew, lanes, true);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         s.tables[static_cast<std::size_t>(slots[i])] =
             tableOddsDetail::answer<Scoring::maxCategory>(pays[i], sums[i]);

@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "strategy/crew.hpp"
 #include "strategy/draw_counts.hpp"
 #include "strategy/fraction.hpp"
 #include "strategy/hold_order.hpp"
@@ -72,7 +73,7 @@ struct Sums {
 
 // The sums of every lane, in one pass; with `probabilities` the final
 // hands of the played holds too.
-std::vector<Sums> everyDealSums(std::span<const PayLane> lanes, bool probabilities, int threads);
+std::vector<Sums> everyDealSums(Crew& crew, std::span<const PayLane> lanes, bool probabilities);
 
 template <int Top>
 TableOddsUpTo<Top> answer(const PaysUpTo<Top>& pays, const Sums& sums) {
@@ -95,13 +96,14 @@ std::vector<TableOddsUpTo<Top>> solveTables(
     const DrawCountsUpTo<Top>& counts, std::span<const std::type_identity_t<PaysUpTo<Top>>> tables,
     int threads) {
     std::vector<TableOddsUpTo<Top>> answers;
+    Crew crew(threads);
     // Four lanes a pass.
     for (std::size_t first = 0; first < tables.size(); first += maxLanes) {
         std::vector<PayLane> lanes;
         for (std::size_t t = first; t < std::min(tables.size(), first + maxLanes); ++t) {
             lanes.push_back({&counts.sets(), tables[t]});
         }
-        const auto sums = tableOddsDetail::everyDealSums(lanes, true, threads);
+        const auto sums = tableOddsDetail::everyDealSums(crew, lanes, true);
         for (std::size_t t = 0; t < lanes.size(); ++t) {
             answers.push_back(tableOddsDetail::answer<Top>(tables[first + t], sums[t]));
         }
