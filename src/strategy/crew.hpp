@@ -8,15 +8,9 @@
 //   Crew crew;                               // every core this process may use
 //   crew.each(n, [&](std::size_t i, int worker) { ... });   // i below n, any order
 
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
-#include <mutex>
-#include <vector>
-
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
+#include <memory>
 
 // The cores this process may run on (taskset narrows them); 1 in a browser.
 int oddsThreads();
@@ -36,20 +30,12 @@ class Crew {
     void each(std::size_t count, const std::function<void(std::size_t, int)>& job);
 
   private:
+    // The threads and what they share, out of the header: <thread> and its
+    // kin are heavy to read for every file that asks for odds.
+    struct Shared;
     void work(int worker);
     void take(int worker);
 
     int size_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    const std::function<void(std::size_t, int)>* job_ = nullptr;
-    std::size_t count_ = 0;
-    std::size_t next_ = 0;
-    int round_ = 0;
-    int busy_ = 0;
-    bool stopping_ = false;
-#ifndef __EMSCRIPTEN__
-    std::vector<std::thread> threads_;
-#endif
+    std::unique_ptr<Shared> shared_;
 };

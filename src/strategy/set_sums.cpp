@@ -47,24 +47,29 @@ std::size_t setNumber(const int* r, int k) {
 }
 
 // Every rising run of k ranks, a multiset (at most four of a rank) or with
-// `distinct` a set, handed to f.
-template <class F>
-void eachRun(int k, bool distinct, F&& f) {
-    std::array<int, 8> r{};  // room past five, so that no bound needs proving
-    auto step = [&](auto& self, int i, int from) -> void {
-        if (i == k) {
-            f(r.data());
-            return;
+// `distinct` a set. A list rather than a walk with a visitor: built once a
+// table, and a recursive template inlined into every visitor cost seconds
+// of every build.
+void addRuns(std::vector<std::array<int, 8>>& all, std::array<int, 8>& r, int i, int k, int from,
+             bool distinct) {
+    if (i == k) {
+        all.push_back(r);
+        return;
+    }
+    for (int rank = from; rank < rankCount && i < static_cast<int>(r.size()); ++rank) {
+        if (!distinct && i >= 4 && r[static_cast<std::size_t>(i) - 4] == rank) {
+            continue;
         }
-        for (int rank = from; rank < rankCount; ++rank) {
-            if (i >= static_cast<int>(r.size()) || (!distinct && i >= 4 && r[i - 4] == rank)) {
-                continue;
-            }
-            r[static_cast<std::size_t>(i)] = rank;
-            self(self, i + 1, distinct ? rank + 1 : rank);
-        }
-    };
-    step(step, 0, 0);
+        r[static_cast<std::size_t>(i)] = rank;
+        addRuns(all, r, i + 1, k, distinct ? rank + 1 : rank, distinct);
+    }
+}
+
+std::vector<std::array<int, 8>> runs(int k, bool distinct) {
+    std::vector<std::array<int, 8>> all;
+    std::array<int, 8> r{};
+    addRuns(all, r, 0, k, 0, distinct);
+    return all;
 }
 
 // The k ranks of r with one more rank put in its place.
@@ -142,13 +147,15 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
     std::array<std::vector<CountRow>, handSize + 1> flush;
     mixed[handSize].resize(rankPatternCount);
     flush[handSize].resize(static_cast<std::size_t>(binomial[rankCount][handSize]));
-    eachRun(handSize, false, [&](const int* r) {
+    for (const auto& run : runs(handSize, false)) {
+        const int* r = run.data();
         const std::size_t n = multisetNumber(r, handSize);
         const HandCategory category = scoring.byPattern(static_cast<int>(n), false);
         pat_[0][n] = static_cast<std::uint8_t>(category);
         mixed[handSize][n] = unit(category <= paying ? category : 0);
-    });
-    eachRun(handSize, true, [&](const int* r) {
+    }
+    for (const auto& run : runs(handSize, true)) {
+        const int* r = run.data();
         const std::size_t n = multisetNumber(r, handSize);
         const HandCategory suited = scoring.byPattern(static_cast<int>(n), true);
         const HandCategory mixedCategory = scoring.byPattern(static_cast<int>(n), false);
@@ -156,7 +163,7 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
         CountRow change = unit(suited <= paying ? suited : 0);
         change -= unit(mixedCategory <= paying ? mixedCategory : 0);
         flush[handSize][setNumber(r, handSize)] = change;
-    });
+    }
     // Fewer cards: each hand holding k cards holds 5 - k sets of k + 1 of
     // them, so the sum over the cards that could join, each as often as it is
     // in the deck, counts every hand 5 - k times.
@@ -164,7 +171,8 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
         const auto ks = static_cast<std::size_t>(k);
         mixed[ks].resize(static_cast<std::size_t>(binomial[rankCount + k - 1][k]));
         flush[ks].resize(static_cast<std::size_t>(binomial[rankCount][k]));
-        eachRun(k, false, [&](const int* r) {
+        for (const auto& run : runs(k, false)) {
+            const int* r = run.data();
             CountRow sum;
             for (int rank = 0; rank < rankCount; ++rank) {
                 const int held = static_cast<int>(std::count(r, r + k, rank));
@@ -176,9 +184,10 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
             }
             divide(sum, handSize - k);
             mixed[ks][multisetNumber(r, k)] = sum;
-        });
+        }
         // In a suited set the joining card is the one of its suit.
-        eachRun(k, true, [&](const int* r) {
+        for (const auto& run : runs(k, true)) {
+            const int* r = run.data();
             CountRow sum;
             for (int rank = 0; rank < rankCount; ++rank) {
                 if (std::find(r, r + k, rank) == r + k) {
@@ -187,7 +196,7 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
             }
             divide(sum, handSize - k);
             flush[ks][setNumber(r, k)] = sum;
-        });
+        }
     }
     // No card or one card is always suited: four suits' flushes for none.
     for (int suit = 0; suit < 4; ++suit) {
