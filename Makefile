@@ -7,8 +7,9 @@
 # play and test share one build folder with one configuration, so a play
 # after a test rebuilds nothing; play builds only the programs.
 
+# locales: the character-set tables a test makes its Latin-1 locales from.
 PACKAGES := g++ make cmake pkg-config libncurses-dev libasound2-dev \
-            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux ncurses-term
+            libgtest-dev libbenchmark-dev libvterm-dev console-setup-linux ncurses-term locales
 # What CPack needs for the package: dpkg-shlibdeps, and file to find the ELF files.
 DEB_PACKAGES := dpkg-dev file
 # The browser build and its tests: Emscripten, Chromium driven from Node.
@@ -30,7 +31,7 @@ SANITIZE_SOAK_HANDS := 20000
 PORT     ?= 8000
 
 .PHONY: play programs test bench build configure deb install-deps clean format \
-        web web-deps play-web web-test web-bench
+        web web-deps play-web web-test web-bench sanitize-build
 
 play: programs
 	./$(BUILD)/drawpoker
@@ -38,16 +39,19 @@ play: programs
 programs: configure
 	cmake --build $(BUILD) -j $(JOBS) --target programs
 
-test: build web
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory web-test
-ifeq ($(CI),true)
-	@# -O1, as the sanitizers advise: at -O0 the odds' every-deal tests take minutes.
+# Every suite runs, even after one fails, and the last line totals them all:
+# the native tests, the browser's, and with CI=true the native ones again
+# under the sanitizers.
+test: build web $(if $(filter true,$(CI)),sanitize-build) tests/web/node_modules/.installed
+	@python3 tools/run_tests.py --title "make test" --jobs $(JOBS) --native $(BUILD) \
+	    --browser $(WEB_BUILD)/site \
+	    $(if $(filter true,$(CI)),--sanitized $(BUILD)-sanitize --soak-hands $(SANITIZE_SOAK_HANDS))
+
+# -O1, as the sanitizers advise: at -O0 the odds' every-deal tests take minutes.
+sanitize-build: install-deps
 	cmake -S . -B $(BUILD)-sanitize -DDRAWPOKER_SANITIZE=ON -DDRAWPOKER_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
 	    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	SOAK_HANDS=$(SANITIZE_SOAK_HANDS) ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
-endif
 
 bench: build
 	@PACKAGES="$(BENCH_PACKAGES)" sh tools/install-deps.sh
@@ -67,14 +71,10 @@ web: configure web-deps
 play-web: web
 	python3 tools/serve_site.py $(WEB_BUILD)/site --port $(PORT)
 
-# The site in headless Chromium: it loads, plays, and looks as it should.
+# The site in headless Chromium: it loads, plays, and looks as it should;
+# every tests/web/*_test.js, so a new file cannot be left out.
 web-test: web-deps tests/web/node_modules/.installed
-	node tests/web/browser_test.js $(WEB_BUILD)/site
-	node tests/web/picture_test.js $(WEB_BUILD)/site
-	node tests/web/coach_review_test.js $(WEB_BUILD)/site
-	node tests/web/offline_test.js $(WEB_BUILD)/site
-	node tests/web/a11y_test.js $(WEB_BUILD)/site
-	node tests/web/type_ahead_test.js $(WEB_BUILD)/site
+	@python3 tools/run_tests.py --title "make web-test" --browser $(WEB_BUILD)/site
 
 web-bench: web tests/web/node_modules/.installed
 	node bench/web_bench.js $(WEB_BUILD)/site

@@ -1,6 +1,6 @@
 // The floor under drawpoker-odds: a program written only to work out the same
 // exact answers as tightly as the method allows, on one core, for
-// bench/odds_floor.sh to time beside drawpoker-odds and to check against it
+// bench/odds_floor.py to time beside drawpoker-odds and to check against it
 // to the last digit.
 //
 // The method: the 134,459 suit classes of a deal, weighted; for every set of
@@ -26,7 +26,9 @@
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "strategy/card_sets.hpp"
@@ -35,7 +37,6 @@
 #include "strategy/figures.hpp"
 #include "strategy/fraction.hpp"
 #include "strategy/hold_order.hpp"
-#include "strategy/odds_command_line.hpp"
 #include "strategy/pays.hpp"
 #include "strategy/scoring.hpp"
 
@@ -485,11 +486,28 @@ unsigned bestHold(const SetCounts& t, const Deal& d, const std::array<V, handSiz
     return keep;
 }
 
+// "Ah", "Ts": a rank letter and a suit letter, as drawpoker-odds writes them.
+constexpr std::string_view rankLetters = "A23456789TJQK";
+constexpr std::string_view suitLetters = "hdcs";
+std::optional<Card> cardFromWord(std::string_view word) {
+    const std::size_t rank = word.size() == 2 ? rankLetters.find(word[0]) : std::string_view::npos;
+    const std::size_t suit = word.size() == 2 ? suitLetters.find(word[1]) : std::string_view::npos;
+    if (rank == std::string_view::npos || suit == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return static_cast<Card>(suit * 13 + rank);
+}
+std::string cardWord(Card card) {
+    return {rankLetters[static_cast<std::size_t>(rankOf(card) - 1)],
+            suitLetters[static_cast<std::size_t>(suitOf(card))]};
+}
+
 const char* modeWord(PlayMode m) {
     return m == PlayMode::high ? "high" : "lowball";
 }
-const char* coinsWord(int coins) {
-    return coins == 5 ? "5" : "1-4";
+// The bets a table is for, as drawpoker-odds lists them.
+const char* coinsList(int coins) {
+    return coins == 5 ? "[5]" : "[1,2,3,4]";
 }
 std::string q(const std::string& s) {
     return '"' + s + '"';
@@ -563,7 +581,7 @@ std::string tableJson(const Tables& t, const Sums& s, int l, bool probabilities)
     const auto lane = static_cast<std::size_t>(l);
     const PlayMode mode = l == 2 ? PlayMode::lowball : PlayMode::high;
     std::string out = "{\"mode\":" + q(modeWord(mode)) +
-                      ",\"coins\":" + q(coinsWord(l == 1 ? 5 : 1)) +
+                      ",\"coins\":" + std::string(coinsList(l == 1 ? 5 : 1)) +
                       ",\"return\":" + q(Fraction(s.paid[lane], allDeals * drawScale).text());
     if (probabilities) {
         out += ",\"categories\":[";
@@ -601,8 +619,8 @@ std::string strategy(const Tables& t, PlayMode mode, int coins) {
         optimal += best * c.deals;
         agreeing += v == best ? c.deals : 0;
     }
-    std::string out =
-        "{\"mode\":" + q(modeWord(mode)) + ",\"coins\":" + q(coinsWord(coins)) + ",\"lines\":[";
+    std::string out = "{\"mode\":" + q(modeWord(mode)) +
+                      ",\"coins\":" + std::string(coinsList(coins)) + ",\"lines\":[";
     std::int64_t total = 0;
     for (std::size_t i = 0; i < chart.size(); ++i) {
         total += paid[i];
@@ -640,7 +658,7 @@ std::string ruin(PlayMode mode, int coins, int units) {
         probability[c] = Fraction(s.categories[0][c], allDeals * drawScale);
     }
     const RuinOdds r = ruinOdds(probability, t->lanes[0].pays, units);
-    return "{\"mode\":" + q(modeWord(mode)) + ",\"coins\":" + q(coinsWord(coins)) +
+    return "{\"mode\":" + q(modeWord(mode)) + ",\"coins\":" + std::string(coinsList(coins)) +
            ",\"units\":" + std::to_string(units) +
            ",\"beforeDoubling\":" + chance(r.beforeDoubling) + ",\"ever\":" + chance(r.ever) + "}";
 }
@@ -729,8 +747,8 @@ int main(int argc, char** argv) {
               tableJson(*t, s, 1, probabilities) + "," + tableJson(*t, s, 2, probabilities) + "," +
               tableJson(*t, s, 2, probabilities) + "]}";
         // Lowball's five-coin table is its one-coin table, named so.
-        const std::size_t last = out.rfind("\"coins\":\"1-4\"");
-        out.replace(last, 13, "\"coins\":\"5\"");
+        const std::string oneToFour = "\"coins\":[1,2,3,4]";
+        out.replace(out.rfind(oneToFour), oneToFour.size(), "\"coins\":[5]");
     } else if (args[0] == "strategy") {
         out = strategy(*oneTable(mode, coins), mode, coins);
         // oneTable puts the table in every lane; strategy reads the lane of

@@ -20,6 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(DRAWPOKER_MAINTAINER "${PROJECT_NAME} <address-not-set@placeholder.invalid>"
     CACHE STRING "The Debian package's maintainer: Name <address>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DRAWPOKER_MAINTAINER}")
+# The project's web page, for the package's Homepage field. It has none yet:
+# empty, the field is left out, as Debian prefers to a made-up address. A
+# build for others sets it: make deb CMAKE_FLAGS=-DDRAWPOKER_HOMEPAGE=https://...
+set(DRAWPOKER_HOMEPAGE "" CACHE STRING "The Debian package's Homepage field (none when empty)")
+if(NOT DRAWPOKER_HOMEPAGE STREQUAL "")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DRAWPOKER_HOMEPAGE}")
+endif()
 # The dependencies are those of the shared libraries actually linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)

@@ -2,8 +2,9 @@
 # The quality gates CI runs beside the tests:
 #   tools/quality.sh fuzz     the fuzzers, side by side, for a bounded time
 #                             under AddressSanitizer and UBSan
-#   tools/quality.sh static   the format, clang-tidy (over all cores) and
-#                             cppcheck on the sources
+#   tools/quality.sh static   the layers (every include against the rooms of
+#                             doc/ARCHITECTURE.md), the format, clang-tidy
+#                             (over all cores) and cppcheck on the sources
 #   tools/quality.sh          both, one after the other
 #   tools/quality.sh format   rewrites the sources as the static check wants
 #                             them (make format)
@@ -54,6 +55,9 @@ fuzz() {
 
 static() {
     local status=0
+    echo "== layers"
+    python3 tools/check_layers.py || status=1
+
     echo "== clang-format"
     formatted | xargs "$CLANG_FORMAT" --dry-run -Werror || status=1
 

@@ -1,11 +1,7 @@
 #include "coach/optimal_returns.hpp"
 
-#include <stdexcept>
-
 Fraction optimalReturn(PlayMode mode, int coins) {
-    if (coins < 1 || coins > 5) {
-        throw std::invalid_argument("coins bet must be 1 to 5");
-    }
+    requireCoinsBet(coins);
     if (mode == PlayMode::lowball) {
         // Lowball has no bonus: every bet pays alike per coin.
         return {1643172830059, 830551271550};

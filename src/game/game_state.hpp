@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "cards/hand_in_play.hpp"
@@ -43,6 +44,8 @@ struct GameState : HandInPlay {
     std::array<int, 5> betColumnOffsets{};                   // [coins - 1]
 
     const CardPicture& cardFace(int suit, int rank) const { return cardFaces[suit][rank - 1]; }
+    // What the hand wins: its pay per coin on every coin bet, in money.
+    Money amountWon() const { return coinValue * (std::int64_t{payPerCoin} * coinsBet); }
 };
 
 // The card pictures made from the rank templates, and the bet column offsets.

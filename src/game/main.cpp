@@ -1,8 +1,7 @@
-#include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,15 +16,10 @@
 #include "screen/linux/command_line.hpp"
 #include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_device.hpp"
+#include "screen/linux/terminal_modes.hpp"
 #include "screen/machine/text_screen.hpp"
 
 namespace {
-
-bool utf8Locale() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr &&
-           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
 
 // The game on the terminal; with a coach, its review once the game is over.
 int play(const CommandLine& command, std::string& review) {
@@ -87,9 +81,11 @@ int main(int argc, char** argv) {
     if (status != 0 || review.empty()) {
         return status;
     }
-    // On the terminal as it was before the game, where it stays to be read.
-    std::fputs(coachTerminalText(review, utf8Locale() && !command.ascii).c_str(), stdout);
-    if (std::fflush(stdout) != 0) {
+    // On the terminal as it was before the game, where it stays to be read;
+    // waited for as the game's own output is, should the terminal have been
+    // left non-blocking.
+    const std::string text = coachTerminalText(review, utf8Locale() && !command.ascii);
+    if (!terminal_modes::writeAll(STDOUT_FILENO, text.data(), text.size())) {
         std::perror("drawpoker: standard output");
         return 1;
     }

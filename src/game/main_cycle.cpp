@@ -2,11 +2,11 @@
 
 #include "cards/deck.hpp"
 #include "cards/evaluate.hpp"
-#include "input/settlement.hpp"
 #include "game/hand_observer.hpp"
 #include "game/machine_random.hpp"
 #include "input/betting.hpp"
 #include "input/hold_draw.hpp"
+#include "input/settlement.hpp"
 #include "pacing/pacing.hpp"
 #include "screen/drawings/card_drawing.hpp"
 #include "screen/drawings/help_screen.hpp"

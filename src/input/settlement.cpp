@@ -20,7 +20,7 @@ void settleHand(GameState& game, TextScreen& screen) {
 }
 
 void payWinnings(GameState& game, TextScreen& screen) {
-    const Money amountWon = game.coinValue * (std::int64_t{game.payPerCoin} * game.coinsBet);
+    const Money amountWon = game.amountWon();
 
     screen.setColours(brightColour, game.backgroundColour);
     screen.placeCursor(messageLine, winColumn);

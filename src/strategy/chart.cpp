@@ -599,9 +599,7 @@ ChartPlay Chart::play(const std::array<Card, handSize>& hand) const {
 }
 
 const Chart& strategyChart(PlayMode mode, int coins) {
-    if (coins < 1 || coins > 5) {
-        throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
-    }
+    requireCoinsBet(coins);
     auto build = [](PlayMode m, std::span<const Pattern> patterns) {
         std::vector<ChartLine> lines;
         lines.reserve(patterns.size());

@@ -26,7 +26,9 @@
 #include "strategy/scoring.hpp"
 
 // What the kept cards look like. Every pattern names the number of cards it
-// keeps; the fields after the shape narrow it, 0 (or `any`) leaving it open.
+// keeps; the fields after the shape narrow it, their defaults leaving it
+// open, so a chart's data names only the fields it sets:
+//   {.shape = S::low, .cards = 4, .top = 7, .second = 5}   4 TO A 7-5 LOW
 struct Pattern {
     enum class Shape : std::uint8_t {
         pat,            // all five, scoring `category`

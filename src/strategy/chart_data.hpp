@@ -15,98 +15,182 @@ using U = Pattern::Suits;
 
 // 25 lines, 0.001447 % below the best play
 inline constexpr std::array<Pattern, 25> highOneToFourCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
-    {S::royal, 4, 0, 1, -1, 0, 0, U::any},          // 4 TO A ROYAL, 1 WAY
-    {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::royal, 3, 0, 3, -1, 0, 0, U::any},          // 3 TO A ROYAL, 3 WAYS
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::straightFlush, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::royal, 3, 0, 2, -1, 0, 0, U::any},          // 3 TO A ROYAL, 2 WAYS
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
-    {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
-    {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::straightFlush, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 2 WAYS
-    {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::straight, 3, 0, 3, -1, 0, 0, U::any},       // 3 TO A STRAIGHT, 3 WAYS
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    // ROYAL FLUSH
+    {.shape = S::pat, .cards = 5, .category = 1},
+    // STRAIGHT FLUSH
+    {.shape = S::pat, .cards = 5, .category = 2},
+    // FOUR OF A KIND
+    {.shape = S::quads, .cards = 4},
+    // FULL HOUSE
+    {.shape = S::pat, .cards = 5, .category = 4},
+    // FLUSH
+    {.shape = S::pat, .cards = 5, .category = 5},
+    // 4 TO A ROYAL, 1 WAY
+    {.shape = S::royal, .cards = 4, .ways = 1},
+    // 4 TO A STRAIGHT FLUSH, OPEN
+    {.shape = S::straightFlush, .cards = 4, .ways = 2},
+    // THREE OF A KIND
+    {.shape = S::trips, .cards = 3},
+    // STRAIGHT
+    {.shape = S::pat, .cards = 5, .category = 6},
+    // TWO PAIR
+    {.shape = S::twoPair, .cards = 4},
+    // 4 TO A FLUSH
+    {.shape = S::flush, .cards = 4},
+    // 3 TO A ROYAL, 3 WAYS
+    {.shape = S::royal, .cards = 3, .ways = 3},
+    // PAIR
+    {.shape = S::pair, .cards = 2},
+    // 3 TO A STRAIGHT FLUSH, 3 WAYS
+    {.shape = S::straightFlush, .cards = 3, .ways = 3},
+    // 3 TO A ROYAL, 2 WAYS
+    {.shape = S::royal, .cards = 3, .ways = 2},
+    // 4 TO A STRAIGHT, OPEN
+    {.shape = S::straight, .cards = 4, .ways = 2},
+    // 3 TO A FLUSH
+    {.shape = S::flush, .cards = 3},
+    // 4 TO A STRAIGHT, INSIDE
+    {.shape = S::straight, .cards = 4, .ways = 1},
+    // 2 TO A STRAIGHT FLUSH, 4 WAYS
+    {.shape = S::straightFlush, .cards = 2, .ways = 4},
+    // 2 TO A STRAIGHT FLUSH, 3 WAYS
+    {.shape = S::straightFlush, .cards = 2, .ways = 3},
+    // 2 TO A STRAIGHT FLUSH, 2 WAYS
+    {.shape = S::straightFlush, .cards = 2, .ways = 2},
+    // 2 TO A STRAIGHT FLUSH
+    {.shape = S::straightFlush, .cards = 2},
+    // 3 TO A STRAIGHT, 3 WAYS
+    {.shape = S::straight, .cards = 3, .ways = 3},
+    // 2 TO A FLUSH
+    {.shape = S::flush, .cards = 2},
+    // DRAW FIVE
+    {.shape = S::drawFive},
 }};
 
 // 27 lines, 0.002233 % below the best play
 inline constexpr std::array<Pattern, 27> highFiveCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // ROYAL FLUSH
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // STRAIGHT FLUSH
-    {S::quads, 4, 0, 0, -1, 0, 0, U::any},          // FOUR OF A KIND
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // FULL HOUSE
-    {S::royal, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A ROYAL
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // FLUSH
-    {S::straightFlush, 4, 0, 2, -1, 0, 0, U::any},  // 4 TO A STRAIGHT FLUSH, OPEN
-    {S::trips, 3, 0, 0, -1, 0, 0, U::any},          // THREE OF A KIND
-    {S::pat, 5, 6, 0, -1, 0, 0, U::any},            // STRAIGHT
-    {S::twoPair, 4, 0, 0, -1, 0, 0, U::any},        // TWO PAIR
-    {S::flush, 4, 0, 0, -1, 0, 0, U::any},          // 4 TO A FLUSH
-    {S::royal, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A ROYAL
-    {S::pair, 2, 0, 0, -1, 0, 0, U::any},           // PAIR
-    {S::straightFlush, 3, 0, 3, -1, 0, 0, U::any},  // 3 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::straight, 4, 0, 2, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, OPEN
-    {S::flush, 3, 0, 0, -1, 0, 0, U::any},          // 3 TO A FLUSH
-    {S::straight, 4, 0, 1, -1, 0, 0, U::any},       // 4 TO A STRAIGHT, INSIDE
-    {S::royal, 2, 0, 3, -1, 0, 0, U::any},          // 2 TO A ROYAL, 3 WAYS
-    {S::straightFlush, 2, 0, 4, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 4 WAYS
-    {S::royal, 2, 0, 2, -1, 0, 0, U::any},          // 2 TO A ROYAL, 2 WAYS
-    {S::straightFlush, 2, 0, 3, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 3 WAYS
-    {S::royal, 2, 0, 1, -1, 0, 0, U::any},          // 2 TO A ROYAL, 1 WAY
-    {S::straightFlush, 2, 0, 2, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH, 2 WAYS
-    {S::straightFlush, 2, 0, 0, -1, 0, 0, U::any},  // 2 TO A STRAIGHT FLUSH
-    {S::straight, 3, 0, 3, -1, 0, 0, U::any},       // 3 TO A STRAIGHT, 3 WAYS
-    {S::flush, 2, 0, 0, -1, 0, 0, U::any},          // 2 TO A FLUSH
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    // ROYAL FLUSH
+    {.shape = S::pat, .cards = 5, .category = 1},
+    // STRAIGHT FLUSH
+    {.shape = S::pat, .cards = 5, .category = 2},
+    // FOUR OF A KIND
+    {.shape = S::quads, .cards = 4},
+    // FULL HOUSE
+    {.shape = S::pat, .cards = 5, .category = 4},
+    // 4 TO A ROYAL
+    {.shape = S::royal, .cards = 4},
+    // FLUSH
+    {.shape = S::pat, .cards = 5, .category = 5},
+    // 4 TO A STRAIGHT FLUSH, OPEN
+    {.shape = S::straightFlush, .cards = 4, .ways = 2},
+    // THREE OF A KIND
+    {.shape = S::trips, .cards = 3},
+    // STRAIGHT
+    {.shape = S::pat, .cards = 5, .category = 6},
+    // TWO PAIR
+    {.shape = S::twoPair, .cards = 4},
+    // 4 TO A FLUSH
+    {.shape = S::flush, .cards = 4},
+    // 3 TO A ROYAL
+    {.shape = S::royal, .cards = 3},
+    // PAIR
+    {.shape = S::pair, .cards = 2},
+    // 3 TO A STRAIGHT FLUSH, 3 WAYS
+    {.shape = S::straightFlush, .cards = 3, .ways = 3},
+    // 4 TO A STRAIGHT, OPEN
+    {.shape = S::straight, .cards = 4, .ways = 2},
+    // 3 TO A FLUSH
+    {.shape = S::flush, .cards = 3},
+    // 4 TO A STRAIGHT, INSIDE
+    {.shape = S::straight, .cards = 4, .ways = 1},
+    // 2 TO A ROYAL, 3 WAYS
+    {.shape = S::royal, .cards = 2, .ways = 3},
+    // 2 TO A STRAIGHT FLUSH, 4 WAYS
+    {.shape = S::straightFlush, .cards = 2, .ways = 4},
+    // 2 TO A ROYAL, 2 WAYS
+    {.shape = S::royal, .cards = 2, .ways = 2},
+    // 2 TO A STRAIGHT FLUSH, 3 WAYS
+    {.shape = S::straightFlush, .cards = 2, .ways = 3},
+    // 2 TO A ROYAL, 1 WAY
+    {.shape = S::royal, .cards = 2, .ways = 1},
+    // 2 TO A STRAIGHT FLUSH, 2 WAYS
+    {.shape = S::straightFlush, .cards = 2, .ways = 2},
+    // 2 TO A STRAIGHT FLUSH
+    {.shape = S::straightFlush, .cards = 2},
+    // 3 TO A STRAIGHT, 3 WAYS
+    {.shape = S::straight, .cards = 3, .ways = 3},
+    // 2 TO A FLUSH
+    {.shape = S::flush, .cards = 2},
+    // DRAW FIVE
+    {.shape = S::drawFive},
 }};
 
 // 32 lines, 0.009360 % below the best play
 inline constexpr std::array<Pattern, 32> lowballOneToFourCoins{{
-    {S::pat, 5, 1, 0, -1, 0, 0, U::any},            // PAT 6-4-3-2-A SAME SUIT
-    {S::pat, 5, 2, 0, -1, 0, 0, U::any},            // PAT 6-4-3-2-A
-    {S::pat, 5, 3, 0, -1, 0, 0, U::any},            // PAT 6-5 OR 7-4
-    {S::pat, 5, 4, 0, -1, 0, 0, U::any},            // PAT 7-5
-    {S::low, 4, 0, 0, -1, 6, 4, U::suited, 0U, 0},  // 4 TO A 6-4 LOW, SUITED, NO STRAIGHT
-    {S::low, 4, 0, 0, -1, 4, 0, U::suited},         // 4 TO A 4 LOW, SUITED
-    {S::low, 4, 0, 0, -1, 6, 4, U::any, 0U, 0},     // 4 TO A 6-4 LOW, NO STRAIGHT
-    {S::low, 4, 0, 0, -1, 0, 0, U::suited, 46U},    // KEEP 6-4-3-2, SUITED
-    {S::pat, 5, 5, 0, -1, 0, 0, U::any},            // PAT 7-6
-    {S::low, 4, 0, 0, -1, 7, 4, U::any, 0U, 0},     // 4 TO A 7-4 LOW, NO STRAIGHT
-    {S::low, 4, 0, 0, -1, 6, 0, U::any, 0U, 1},     // 4 TO A 6 LOW, 1 STRAIGHT
-    {S::pat, 5, 7, 0, -1, 0, 0, U::any},            // PAT 8-5
-    {S::low, 3, 0, 0, -1, 0, 0, U::suited, 42U},    // KEEP 6-4-2, SUITED
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 106U},      // KEEP 7-6-4-2
-    {S::low, 3, 0, 0, -1, 0, 0, U::suited, 38U},    // KEEP 6-3-2, SUITED
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 102U},      // KEEP 7-6-3-2
-    {S::low, 3, 0, 0, -1, 4, 0, U::suited, 0U, 2},  // 3 TO A 4 LOW, SUITED, 2 STRAIGHTS
-    {S::low, 3, 0, 0, -1, 4, 0, U::any, 0U, 2},     // 3 TO A 4 LOW, 2 STRAIGHTS
-    {S::low, 4, 0, 0, -1, 7, 5, U::unsuited},       // 4 TO A 7-5 LOW, UNSUITED
-    {S::low, 4, 0, 0, -1, 7, 5, U::any},            // 4 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 6, 4, U::suited, 0U, 0},  // 3 TO A 6-4 LOW, SUITED, NO STRAIGHT
-    {S::low, 3, 0, 0, -1, 4, 0, U::suited},         // 3 TO A 4 LOW, SUITED
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 113U},      // KEEP 7-6-5-A
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 114U},      // KEEP 7-6-5-2
-    {S::low, 3, 0, 0, -1, 0, 0, U::suited, 44U},    // KEEP 6-4-3, SUITED
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 120U},      // KEEP 7-6-5-4
-    {S::low, 4, 0, 0, -1, 0, 0, U::any, 116U},      // KEEP 7-6-5-3
-    {S::low, 3, 0, 0, -1, 7, 5, U::any},            // 3 TO A 7-5 LOW
-    {S::low, 3, 0, 0, -1, 0, 0, U::any, 112U},      // KEEP 7-6-5
-    {S::low, 2, 0, 0, -1, 7, 5, U::any},            // 2 TO A 7-5 LOW
-    {S::low, 1, 0, 0, -1, 7, 0, U::any},            // ONE CARD, 7 OR LOWER
-    {S::drawFive, 0, 0, 0, -1, 0, 0, U::any},       // DRAW FIVE
+    // PAT 6-4-3-2-A SAME SUIT
+    {.shape = S::pat, .cards = 5, .category = 1},
+    // PAT 6-4-3-2-A
+    {.shape = S::pat, .cards = 5, .category = 2},
+    // PAT 6-5 OR 7-4
+    {.shape = S::pat, .cards = 5, .category = 3},
+    // PAT 7-5
+    {.shape = S::pat, .cards = 5, .category = 4},
+    // 4 TO A 6-4 LOW, SUITED, NO STRAIGHT
+    {.shape = S::low, .cards = 4, .top = 6, .second = 4, .suits = U::suited, .straights = 0},
+    // 4 TO A 4 LOW, SUITED
+    {.shape = S::low, .cards = 4, .top = 4, .suits = U::suited},
+    // 4 TO A 6-4 LOW, NO STRAIGHT
+    {.shape = S::low, .cards = 4, .top = 6, .second = 4, .straights = 0},
+    // KEEP 6-4-3-2, SUITED
+    {.shape = S::low, .cards = 4, .suits = U::suited, .ranks = 46},
+    // PAT 7-6
+    {.shape = S::pat, .cards = 5, .category = 5},
+    // 4 TO A 7-4 LOW, NO STRAIGHT
+    {.shape = S::low, .cards = 4, .top = 7, .second = 4, .straights = 0},
+    // 4 TO A 6 LOW, 1 STRAIGHT
+    {.shape = S::low, .cards = 4, .top = 6, .straights = 1},
+    // PAT 8-5
+    {.shape = S::pat, .cards = 5, .category = 7},
+    // KEEP 6-4-2, SUITED
+    {.shape = S::low, .cards = 3, .suits = U::suited, .ranks = 42},
+    // KEEP 7-6-4-2
+    {.shape = S::low, .cards = 4, .ranks = 106},
+    // KEEP 6-3-2, SUITED
+    {.shape = S::low, .cards = 3, .suits = U::suited, .ranks = 38},
+    // KEEP 7-6-3-2
+    {.shape = S::low, .cards = 4, .ranks = 102},
+    // 3 TO A 4 LOW, SUITED, 2 STRAIGHTS
+    {.shape = S::low, .cards = 3, .top = 4, .suits = U::suited, .straights = 2},
+    // 3 TO A 4 LOW, 2 STRAIGHTS
+    {.shape = S::low, .cards = 3, .top = 4, .straights = 2},
+    // 4 TO A 7-5 LOW, UNSUITED
+    {.shape = S::low, .cards = 4, .top = 7, .second = 5, .suits = U::unsuited},
+    // 4 TO A 7-5 LOW
+    {.shape = S::low, .cards = 4, .top = 7, .second = 5},
+    // 3 TO A 6-4 LOW, SUITED, NO STRAIGHT
+    {.shape = S::low, .cards = 3, .top = 6, .second = 4, .suits = U::suited, .straights = 0},
+    // 3 TO A 4 LOW, SUITED
+    {.shape = S::low, .cards = 3, .top = 4, .suits = U::suited},
+    // KEEP 7-6-5-A
+    {.shape = S::low, .cards = 4, .ranks = 113},
+    // KEEP 7-6-5-2
+    {.shape = S::low, .cards = 4, .ranks = 114},
+    // KEEP 6-4-3, SUITED
+    {.shape = S::low, .cards = 3, .suits = U::suited, .ranks = 44},
+    // KEEP 7-6-5-4
+    {.shape = S::low, .cards = 4, .ranks = 120},
+    // KEEP 7-6-5-3
+    {.shape = S::low, .cards = 4, .ranks = 116},
+    // 3 TO A 7-5 LOW
+    {.shape = S::low, .cards = 3, .top = 7, .second = 5},
+    // KEEP 7-6-5
+    {.shape = S::low, .cards = 3, .ranks = 112},
+    // 2 TO A 7-5 LOW
+    {.shape = S::low, .cards = 2, .top = 7, .second = 5},
+    // ONE CARD, 7 OR LOWER
+    {.shape = S::low, .cards = 1, .top = 7},
+    // DRAW FIVE
+    {.shape = S::drawFive},
 }};
 
 inline constexpr auto lowballFiveCoins = lowballOneToFourCoins;

@@ -1,6 +1,5 @@
 #include "strategy/chart_odds.hpp"
 
-#include <stdexcept>
 
 #include "strategy/every_deal.hpp"
 #include "strategy/hold_odds.hpp"
@@ -63,9 +62,7 @@ ChartOdds answer(const Sums& sums) {
 }  // namespace chartOddsDetail
 
 const ChartOdds& chartOdds(PlayMode mode, int coins) {
-    if (coins < 1 || coins > 5) {
-        throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
-    }
+    requireCoinsBet(coins);
     // The crew builds the mode's sums and the chart side by side, then makes
     // the pass.
     auto work = [](PlayMode m, int c) {

@@ -24,9 +24,7 @@ void checkHand(const std::array<Card, handSize>& hand) {
 }  // namespace
 
 HandOdds analyseHand(const std::array<Card, handSize>& hand, PlayMode mode, int coins) {
-    if (coins < 1 || coins > 5) {
-        throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
-    }
+    requireCoinsBet(coins);
     return analyseHand(hand, drawCounts(mode), paysFor(mode, coins));
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "cards/deck.hpp"
+#include "text/safe_word.hpp"
 
 #ifndef DRAWPOKER_VERSION
 #define DRAWPOKER_VERSION "unknown"
@@ -12,10 +13,7 @@
 namespace {
 
 constexpr std::string_view program = "drawpoker-odds";
-constexpr std::string_view usage =
-    "usage: drawpoker-odds [--lowball] [--coins N] [--json] [CARD CARD CARD CARD CARD]\n"
-    "       drawpoker-odds --strategy | --ruin UNITS [--lowball] [--coins N] [--json]\n";
-constexpr std::size_t shownCharacters = 40;
+constexpr std::string_view usage = "usage: drawpoker-odds [OPTION]... [CARD CARD CARD CARD CARD]\n";
 
 constexpr std::string_view rankLetters = "A23456789TJQK";
 constexpr std::string_view suitLetters = "hdcs";
@@ -33,42 +31,6 @@ std::string quoted(std::string_view word) {
     return "'" + safeWord(word) + "'";
 }
 
-// The length of the UTF-8 character at the front of `bytes`, or 0 when it
-// is not one (overlong forms, surrogates and values past U+10FFFF included).
-std::size_t utf8Length(std::string_view bytes) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = b(0);
-    std::size_t length = 0;
-    unsigned value = 0;
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07U;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((b(i) & 0xC0U) != 0x80) {
-            return 0;
-        }
-        value = (value << 6) | (b(i) & 0x3FU);
-    }
-    const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    return overlong || surrogate || value > 0x10FFFF ? 0 : length;
-}
-
 std::optional<int> coinsFromWord(std::string_view word) {
     if (word.size() == 1 && word[0] >= '1' && word[0] <= '5') {
         return word[0] - '0';
@@ -76,19 +38,25 @@ std::optional<int> coinsFromWord(std::string_view word) {
     return std::nullopt;
 }
 
+// Each option on a line of its own, as GNU programs list them.
 std::string helpText() {
     return std::string(usage) +
-           "Exact odds of drawpoker under the best play, in coins paid per coin bet\n"
-           "(1 breaks even). Without cards: the return of the four pay tables, high\n"
-           "poker and lowball on one to four coins and on five, with the chance and\n"
-           "the share of the return of every hand. With five cards: all 32 holds,\n"
-           "best first. A card is a rank (A 2-9 T J Q K, or 10) and a suit (h d c s,\n"
-           "or the suit symbols), e.g. Ah Kh Qh Jh 9s. --lowball and --coins choose\n"
-           "the game (high poker, one coin by default); without cards they narrow\n"
-           "the tables shown; each table also gives the variance of a hand. --strategy\n"
-           "prints a chart of hold patterns for one table, with its exact return beside\n"
-           "the best play's; --ruin UNITS the chance of losing a bankroll of UNITS bets.\n"
-           "--json prints the same for programs; -- ends the options. See drawpoker-odds(6).\n";
+           "Exact odds of drawpoker under the best play, in coins paid per coin bet.\n"
+           "\n"
+           "      --lowball     score lowball instead of high poker\n"
+           "      --coins N     the coins bet, 1 to 5 (1 if not given)\n"
+           "      --strategy    the strategy chart of one table and what it returns\n"
+           "      --ruin UNITS  the chance of losing a bankroll of UNITS bets (1-100000)\n"
+           "      --json        the same facts as one JSON object, for programs\n"
+           "      --            the end of the options: every word after it is a card\n"
+           "  -h, --help        print this help and exit\n"
+           "  -V, --version     print the version and exit\n"
+           "\n"
+           "Without cards: the four pay tables (--lowball and --coins narrow them).\n"
+           "With five cards: the 32 ways to hold them, best first. A card is a rank\n"
+           "A 2-9 T J Q K (or 10) and a suit h d c s (or the suit symbols): Ah 10s Kd.\n"
+           "Pays are coins per coin bet: 1 breaks even.\n"
+           "The manual, drawpoker-odds(6), has the method and the JSON fields.\n";
 }
 
 }  // namespace
@@ -119,31 +87,6 @@ std::optional<Card> cardFromWord(std::string_view word) {
         }
     }
     return std::nullopt;
-}
-
-std::string safeWord(std::string_view word) {
-    std::string shown;
-    std::size_t characters = 0;
-    while (!word.empty()) {
-        if (characters == shownCharacters) {
-            return shown + "\u2026";
-        }
-        const std::size_t length = utf8Length(word);
-        const auto lead = static_cast<unsigned char>(word[0]);
-        // C0 controls, DEL and the C1 controls (U+0080..U+009F).
-        const bool control =
-            lead < 0x20 || lead == 0x7F ||
-            (length == 2 && lead == 0xC2 && static_cast<unsigned char>(word[1]) < 0xA0);
-        if (length == 0 || control) {
-            shown += '?';
-            word.remove_prefix(std::max<std::size_t>(length, 1));
-        } else {
-            shown += word.substr(0, length);
-            word.remove_prefix(length);
-        }
-        ++characters;
-    }
-    return shown;
 }
 
 std::string cardWord(Card card) {
@@ -261,22 +204,19 @@ std::string checkWhole(const std::vector<std::string>& seen, const std::vector<C
 
 OddsCommand parseOddsCommand(const std::vector<std::string>& arguments) {
     OddsCommand command;
+    // Before "--", the first -h or -V anywhere answers, whatever is around it.
     const auto endOfOptions = std::find(arguments.begin(), arguments.end(), "--");
-    auto isHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
     for (auto word = arguments.begin(); word != endOfOptions; ++word) {
-        if ((isHelp(*word) || *word == "--version") && arguments.size() > 1) {
-            return usageError(quoted(*word) + " goes alone");
+        if (*word == "-h" || *word == "--help") {
+            command.action = OddsCommand::Action::help;
+            command.text = helpText();
+            return command;
         }
-    }
-    if (arguments.size() == 1 && isHelp(arguments[0])) {
-        command.action = OddsCommand::Action::help;
-        command.text = helpText();
-        return command;
-    }
-    if (arguments.size() == 1 && arguments[0] == "--version") {
-        command.action = OddsCommand::Action::version;
-        command.text = std::string(program) + " " + DRAWPOKER_VERSION + "\n";
-        return command;
+        if (*word == "-V" || *word == "--version") {
+            command.action = OddsCommand::Action::version;
+            command.text = std::string(program) + " " + DRAWPOKER_VERSION + "\n";
+            return command;
+        }
     }
 
     std::vector<Card> cards;

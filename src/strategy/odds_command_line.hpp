@@ -30,6 +30,3 @@ OddsCommand parseOddsCommand(const std::vector<std::string>& arguments);
 std::optional<Card> cardFromWord(std::string_view word);
 // A rank letter and a lower-case suit letter: "Ah", "Ts".
 std::string cardWord(Card card);
-// A word of the command line as an error may show it: control characters
-// and bytes that are not UTF-8 as '?', and cut to 40 characters with '…'.
-std::string safeWord(std::string_view word);

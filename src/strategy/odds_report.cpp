@@ -108,9 +108,10 @@ std::string tablesText(const std::vector<Table>& tables) {
     return text;
 }
 
-// JSON written field by field. Every text in it is a card, a mode, a
-// fraction or a hand name, none with a quote or a backslash, so nothing
-// needs escaping.
+// JSON written field by field, each field one type in every report: counts
+// and decimals as numbers, exact values as "NUM/DEN" strings. Every text in
+// it is a card, a mode, a fraction or a hand name, none with a quote or a
+// backslash, so nothing needs escaping.
 std::string quoted(std::string_view text) {
     return '"' + std::string(text) + '"';
 }
@@ -141,6 +142,11 @@ std::string jsonArray(const std::vector<std::string>& items) {
     return '[' + json + ']';
 }
 
+// The bets a table's figures hold for: one to four coins pay alike per coin.
+std::string coinsJson(int coins) {
+    return coins == 5 ? "[5]" : "[1,2,3,4]";
+}
+
 std::string tablesJson(const std::vector<Table>& tables) {
     std::vector<std::string> items;
     items.reserve(tables.size());
@@ -157,20 +163,18 @@ std::string tablesJson(const std::vector<Table>& tables) {
                                .number("pay", odds.pays[i])
                                .text("probability", odds.probability[i].text())
                                .text("share", odds.share[i].text())
-                               .json("oncePer", category == 0
-                                                    ? "null"
-                                                    : quoted(oncePer(odds.probability[i]).text()))
+                               .text("oncePer", oncePer(odds.probability[i]).text())
                                .str());
         }
         items.push_back(JsonObject()
                             .text("mode", modeWord(t.mode))
-                            .text("coins", t.coins == 5 ? "5" : "1-4")
+                            .json("coins", coinsJson(t.coins))
                             .text("return", odds.optimalReturn.text())
-                            .text("decimal", odds.optimalReturn.decimal(jsonPlaces))
+                            .json("decimal", odds.optimalReturn.decimal(jsonPlaces))
                             .json("categories", jsonArray(rows))
                             .text("variance", variance.text())
-                            .text("varianceDecimal", variance.decimal(2 * spreadPlaces))
-                            .text("standardDeviation", variance.rootDecimal(spreadPlaces))
+                            .json("varianceDecimal", variance.decimal(2 * spreadPlaces))
+                            .json("standardDeviation", variance.rootDecimal(spreadPlaces))
                             .str());
     }
     return JsonObject().json("tables", jsonArray(items)).str() + '\n';
@@ -210,14 +214,14 @@ std::string handJson(PlayMode mode, int coins, const std::array<Card, 5>& hand,
         holds.push_back(JsonObject()
                             .json("keep", jsonCards(hand, odds[i].keep))
                             .text("ev", odds[i].ev.text())
-                            .text("decimal", odds[i].ev.decimal(jsonPlaces))
+                            .json("decimal", odds[i].ev.decimal(jsonPlaces))
                             .number("place", odds[i].place)
                             .json("tied", tied(odds, i) ? "true" : "false")
                             .str());
     }
     return JsonObject()
                .text("mode", modeWord(mode))
-               .number("coins", coins)
+               .json("coins", coinsJson(coins))
                .json("hand", jsonCards(hand, holdCount - 1))
                .json("holds", jsonArray(holds))
                .str() +
@@ -288,7 +292,7 @@ std::string strategyJson(PlayMode mode, int coins, const Chart& chart, const Cha
     }
     return JsonObject()
                .text("mode", modeWord(mode))
-               .text("coins", coins == 5 ? "5" : "1-4")
+               .json("coins", coinsJson(coins))
                .json("lines", jsonArray(lines))
                .text("return", odds.chartReturn.text())
                .text("optimal", odds.optimalReturn.text())
@@ -305,6 +309,8 @@ std::string chanceText(long double chance, int places) {
     return text.data();
 }
 
+// A JSON number of 17 significant digits, as many as a double needs to read
+// back the same; the sums themselves are good to 13 to 15 of them.
 std::string chanceJson(long double chance) {
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%.17Lg", chance);
@@ -325,7 +331,7 @@ std::string ruinReport(bool json, PlayMode mode, int coins, int units) {
     if (json) {
         return JsonObject()
                    .text("mode", modeWord(mode))
-                   .text("coins", coins == 5 ? "5" : "1-4")
+                   .json("coins", coinsJson(coins))
                    .number("units", units)
                    .json("beforeDoubling", chanceJson(ruin.beforeDoubling))
                    .json("ever", chanceJson(ruin.ever))

@@ -16,3 +16,6 @@ using Pays = PaysUpTo<Scoring::maxCategory>;
 // table, with the royal flush's bonus in high poker on five coins. Per coin
 // the pays are the same for one to four coins, so those bets share a table.
 Pays paysFor(PlayMode mode, int coins);
+
+// Throws std::invalid_argument unless `coins` is a bet the machine takes, 1..5.
+void requireCoinsBet(int coins);

@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 
 #include "strategy/every_deal.hpp"
 #include "strategy/hold_odds.hpp"
@@ -64,9 +63,7 @@ namespace {
 // High poker pays more for a royal on five coins; lowball pays the same per
 // coin on every bet, so one table answers all its coins.
 int slotOf(PlayMode mode, int coins) {
-    if (coins < 1 || coins > 5) {
-        throw std::invalid_argument("coins bet must be 1 to 5: " + std::to_string(coins));
-    }
+    requireCoinsBet(coins);
     return mode == PlayMode::lowball ? 2 : coins == 5 ? 1 : 0;
 }
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -288,6 +289,39 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+// Another program left the terminal non-blocking: the flag belongs to the
+// open terminal, shared by every process on it. The terminal stops reading
+// for a while and the window is resized again and again meanwhile, far more
+// than its buffer holds: the game waits for it as on a blocking terminal,
+// plays on, and leaves the flag as it found it.
+TEST(GameInTerminal, WaitsForANonBlockingTerminalThatStalls) {
+    Options options = sized(25, 40);
+    options.nonBlocking = true;
+    options.errorPath =
+        ::testing::TempDir() + "drawpoker-e2e-stall-errors-" + std::to_string(getpid()) + ".txt";
+    TerminalSession session(options);
+    const int flagsBefore = session.fileFlags();
+    ASSERT_NE(flagsBefore & O_NONBLOCK, 0);
+    reachTable(session);
+    session.stopReading(true);
+    for (int i = 0; i < 100; ++i) {
+        const bool wide = i % 2 == 0;
+        session.resize(wide ? 30 : 25, wide ? 90 : 40);
+        session.waitUntil([] { return false; }, std::chrono::milliseconds(30));
+    }
+    session.stopReading(false);
+    ASSERT_TRUE(session.waitForText("C=Change Coin")) << readFile(options.errorPath);
+    session.type(esc);
+    ASSERT_TRUE(session.waitForText("QUIT?")) << session.screenText();
+    session.type("y");
+    int status = 0;
+    ASSERT_TRUE(session.waitForExit(status));
+    ASSERT_TRUE(WIFEXITED(status)) << session.screenText();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << session.screenText();
+    EXPECT_EQ(session.fileFlags(), flagsBefore);
+    EXPECT_EQ(readFile(options.errorPath), "");
+}
+
 TEST(GameInTerminal, TerminalThatCannotPlaceTheCursorIsRefused) {
     for (const char* type : {"dumb", "no-such-terminal-type"}) {
         SCOPED_TRACE(type);
@@ -325,9 +359,10 @@ TEST(GameWithoutTerminal, HelpVersionAndBadArguments) {
     };
     const Case cases[] = {
         {{"--help"}, 0, true, "usage: drawpoker"},
-        {{"--version"}, 0, true, "drawpoker "},
-        {{"--lowball"}, 2, false, "usage: drawpoker"},
-        {{"--help", "now"}, 2, false, "usage: drawpoker"},
+        {{"-V"}, 0, true, "drawpoker "},
+        {{"--ascii", "--help", "now"}, 0, true, "usage: drawpoker"},
+        {{"--lowball"}, 2, false, "drawpoker: unknown option '--lowball'"},
+        {{"--coach", "--coach"}, 2, false, "'--coach' is given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -2,7 +2,12 @@
 // window is too small, and a paste far longer than the game can take.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "e2e/terminal_session.hpp"
@@ -54,6 +59,71 @@ TEST(KeysInTerminal, AKeyAfterALongPasteIsTakenSoon) {
     ASSERT_TRUE(session.paste(std::string(200'000, 'x'))) << session.screenText();
     session.type("\r");  // draw
     EXPECT_TRUE(session.waitForText("ANY KEY TO PLAY AGAIN")) << session.screenText();
+}
+
+// A 300-baud line: each byte of a key a byte-time (33 ms) after the one
+// before. F10, F4 and F1 are still those keys, not Esc (the quit prompt)
+// and letters that would answer it and turn the sound off.
+TEST(KeysInTerminal, FunctionKeysKeepWholeOnA300BaudLine) {
+    TerminalSession::Options options = sized(25, 40);
+    options.speed = B300;
+    TerminalSession session(options);
+    reachTable(session);
+    const auto typeAtLineSpeed = [&](const std::string& bytes) {
+        for (char byte : bytes) {
+            session.type(std::string(1, byte));
+            pause(session, std::chrono::milliseconds(33));
+        }
+    };
+    const auto neverAsked = [&] {
+        EXPECT_EQ(session.output().find("QUIT?"), std::string::npos) << session.screenText();
+        EXPECT_EQ(session.output().find("SOUND OFF"), std::string::npos) << session.screenText();
+    };
+
+    typeAtLineSpeed(terminfoString("xterm-256color", "kf10"));
+    EXPECT_TRUE(session.waitForText("drawpoker  -  video draw poker")) << session.screenText();
+    session.type("x");
+    ASSERT_TRUE(session.waitUntil([&] {
+        return session.screenText().find("video draw poker") == std::string::npos;
+    })) << session.screenText();
+    typeAtLineSpeed(terminfoString("xterm-256color", "kf4"));
+    EXPECT_TRUE(session.waitForText("6-4321 SAME SUIT")) << session.screenText();
+    typeAtLineSpeed(terminfoString("xterm-256color", "kf1"));
+    EXPECT_TRUE(session.waitUntil([&] { return session.coloursAt(1, 2).background == 1; }))
+        << "not the red table";
+    neverAsked();
+}
+
+// Set by hand, the wait is the player's: under 300 ms, Esc and Y typed
+// 100 ms apart are Alt+Y, never the quit prompt and its answer. A setting
+// that is no such wait keeps the game from starting, and says why.
+TEST(KeysInTerminal, TheEscapeDelaySetByHand) {
+    TerminalSession::Options options = sized(25, 40);
+    options.environment["DRAWPOKER_ESCDELAY"] = "300";
+    TerminalSession session(options);
+    reachTable(session);
+    session.type("\x1b");
+    pause(session, std::chrono::milliseconds(100));
+    session.type("y");
+    pause(session, std::chrono::milliseconds(400));
+    EXPECT_EQ(session.output().find("QUIT?"), std::string::npos) << session.screenText();
+    session.type("\x1b");
+    EXPECT_TRUE(session.waitForText("QUIT?")) << session.screenText();
+
+    options.environment["DRAWPOKER_ESCDELAY"] = "100ms";
+    options.errorPath =
+        ::testing::TempDir() + "drawpoker-e2e-escdelay-" + std::to_string(getpid()) + ".txt";
+    TerminalSession refused(options);
+    int status = 0;
+    ASSERT_TRUE(refused.waitForExit(status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(refused.output(), "");
+    std::ifstream file(options.errorPath);
+    std::stringstream errors;
+    errors << file.rdbuf();
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("DRAWPOKER_ESCDELAY is '100ms'"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ TerminalSession::TerminalSession(const Options& options) {
         cfsetspeed(&line, options.speed);
         tcsetattr(slave_, TCSANOW, &line);
     }
+    if (options.nonBlocking) {
+        fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK);
+    }
     // Read before the game starts: once it runs it may change them at any moment.
     tcgetattr(slave_, &startModes_);
     int pidPipe[2];
@@ -234,7 +237,10 @@ void TerminalSession::closeTerminal() {
 }
 
 void TerminalSession::pump(int timeoutMs) {
-    if (master_ < 0) {
+    if (master_ < 0 || readingStopped_) {
+        if (timeoutMs > 0) {
+            poll(nullptr, 0, timeoutMs);
+        }
         return;
     }
     pollfd fd{master_, POLLIN, 0};
@@ -338,6 +344,10 @@ TerminalSession::Colours TerminalSession::coloursAt(int r, int c) const {
     };
     return {index(cell.fg, false), index(cell.bg, true), cell.attrs.bold != 0,
             cell.attrs.reverse != 0};
+}
+
+int TerminalSession::fileFlags() const {
+    return fcntl(slave_, F_GETFL);
 }
 
 termios TerminalSession::modes() const {

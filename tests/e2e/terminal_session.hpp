@@ -28,6 +28,7 @@ class TerminalSession {
         std::string errorPath;           // standard error to this file, not the terminal
         std::vector<std::string> unset;  // taken out of the game's environment
         speed_t speed = 0;               // the line's baud rate; 0 keeps the pty's own
+        bool nonBlocking = false;        // the terminal left O_NONBLOCK, as by another program
     };
 
     explicit TerminalSession(const Options& options);
@@ -47,6 +48,10 @@ class TerminalSession {
     void closeTerminal();
     // Output stopped as by flow control: the game's writes wait, until let go.
     void holdOutput(bool held);
+    // The terminal stops reading what the game writes (a stalled emulator or
+    // connection) until told to go on: its buffer fills, and the game's
+    // writes wait or fail.
+    void stopReading(bool stopped) { readingStopped_ = stopped; }
 
     // Reads what the game wrote until `done` holds or the time is up.
     bool waitUntil(const std::function<bool()>& done,
@@ -74,6 +79,9 @@ class TerminalSession {
     termios modes() const;
     // The modes the terminal had before the game was started.
     const termios& startModes() const { return startModes_; }
+    // The open terminal's file status flags (O_NONBLOCK and the like), which
+    // the game shares with every other process on it.
+    int fileFlags() const;
     pid_t gamePid() const { return game_; }
 
   private:
@@ -93,6 +101,7 @@ class TerminalSession {
     std::string output_;
     bool alternateScreen_ = false;
     bool cursorVisible_ = true;
+    bool readingStopped_ = false;
 };
 
 // Runs the game without a terminal: the exit status and what it wrote.

@@ -2,57 +2,70 @@
 
 #include <gtest/gtest.h>
 
+#include "support/command_line_conventions.hpp"
+
 namespace {
 
 using Action = CommandLine::Action;
 
-TEST(CommandLine, OnlyHelpAndVersionAreKnown) {
-    struct Case {
-        std::vector<std::string> arguments;
-        Action action;
-        int exitCode;
-    };
-    const Case cases[] = {
-        {{}, Action::play, 0},
-        {{"--help"}, Action::help, 0},
-        {{"--version"}, Action::version, 0},
-        {{"--coach"}, Action::play, 0},
-        {{"--ascii"}, Action::play, 0},
-        {{"--ascii", "--coach"}, Action::play, 0},
-        {{"--coach", "--coach"}, Action::usageError, 2},
-        {{"--coach", "--ascii", "--ascii"}, Action::usageError, 2},
-        {{"--ascii", "--version"}, Action::usageError, 2},
-        {{"--coach", "--help"}, Action::usageError, 2},
-        {{"-h"}, Action::usageError, 2},
-        {{"--help", "--version"}, Action::usageError, 2},
-        {{"lowball"}, Action::usageError, 2},
-        {{""}, Action::usageError, 2},
-    };
-    for (const Case& c : cases) {
-        const CommandLine got = parseCommandLine(c.arguments);
-        EXPECT_EQ(got.action, c.action) << ::testing::PrintToString(c.arguments);
-        EXPECT_EQ(got.exitCode, c.exitCode) << ::testing::PrintToString(c.arguments);
-    }
-    EXPECT_TRUE(parseCommandLine({"--coach"}).coach);
-    EXPECT_FALSE(parseCommandLine({}).coach);
-    const CommandLine both = parseCommandLine({"--ascii", "--coach"});
-    EXPECT_TRUE(both.coach && both.ascii);
-    EXPECT_FALSE(parseCommandLine({"--coach"}).ascii);
+// As main prints it: a usage error on standard error, the rest on standard
+// output.
+conventions::Run run(const std::vector<std::string>& arguments) {
+    const CommandLine command = parseCommandLine(arguments);
+    conventions::Run got;
+    got.exitCode = command.exitCode;
+    (command.action == Action::usageError ? got.err : got.out) = command.text;
+    return got;
 }
 
-TEST(CommandLine, TextsSayWhatToDo) {
-    EXPECT_EQ(parseCommandLine({"--version"}).text.rfind("drawpoker ", 0), 0u);
-    EXPECT_NE(parseCommandLine({"--help"}).text.find("usage: drawpoker"), std::string::npos);
-    const CommandLine bad = parseCommandLine({"--colour"});
-    EXPECT_NE(bad.text.find("'--colour'"), std::string::npos);
-    EXPECT_NE(bad.text.find("usage:"), std::string::npos);
-    EXPECT_NE(parseCommandLine({"--help"}).text.find("--coach"), std::string::npos);
-    // Of two known arguments, the second is the one too many.
-    EXPECT_NE(parseCommandLine({"--coach", "--help"}).text.find("'--help'"), std::string::npos);
-    EXPECT_NE(parseCommandLine({"--coach", "-x"}).text.find("'-x'"), std::string::npos);
-    EXPECT_NE(parseCommandLine({"--ascii", "--coach", "--ascii"}).text.find("'--ascii'"),
-              std::string::npos);
-    EXPECT_NE(parseCommandLine({"--help"}).text.find("--ascii"), std::string::npos);
+TEST(CommandLine, KeepsTheConventionsOfBothPrograms) {
+    conventions::expectConventions("drawpoker", "--coach", run);
+    conventions::expectConventions("drawpoker", "--ascii", run);
+    conventions::expectGnuHelp("drawpoker", parseCommandLine({"--help"}).text,
+                               {"--coach", "--ascii", "--help", "--version"});
+}
+
+TEST(CommandLine, PlaysWithEachOptionOnceInAnyOrder) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool coach;
+        bool ascii;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{"--coach"}, true, false},
+        {{"--ascii"}, false, true},
+        {{"--ascii", "--coach"}, true, true},
+        {{"--coach", "--"}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandLine got = parseCommandLine(c.arguments);
+        EXPECT_EQ(got.action, Action::play);
+        EXPECT_EQ(got.exitCode, 0);
+        EXPECT_EQ(got.coach, c.coach);
+        EXPECT_EQ(got.ascii, c.ascii);
+    }
+}
+
+TEST(CommandLine, NamesTheWordItCannotTake) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* says;
+    } cases[] = {
+        {{"--coach", "--ascii", "--ascii"}, "'--ascii' is given twice"},
+        {{"--coach", "--colour"}, "unknown option '--colour'"},
+        {{"lowball"}, "unexpected argument 'lowball'"},
+        {{""}, "unexpected argument ''"},
+        {{"-"}, "unexpected argument '-'"},
+        {{"--", "--coach"}, "unexpected argument '--coach'"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine got = parseCommandLine(c.arguments);
+        EXPECT_EQ(got.action, Action::usageError) << got.text;
+        EXPECT_EQ(got.exitCode, 2) << got.text;
+        EXPECT_NE(got.text.find(c.says), std::string::npos) << got.text;
+    }
 }
 
 }  // namespace

@@ -41,4 +41,31 @@ TEST(Glyphs, EveryCodeHasAPrintableStandIn) {
     }
 }
 
+// The coin signs by what the character set holds, as one byte only: a
+// set that needs more for them (or any shift) would not keep the columns.
+TEST(Glyphs, CoinSignsInTheSetsThatHoldThemAsOneByte) {
+    struct Case {
+        const char* charset;
+        std::optional<char> half;
+        std::optional<char> quarter;
+    };
+    const Case cases[] = {
+        {"ISO-8859-1", '\xBD', '\xBC'},
+        {"CP1252", '\xBD', '\xBC'},
+        {"IBM437", '\xAB', '\xAC'},
+        {"ISO-8859-15", std::nullopt, std::nullopt},
+        {"KOI8-R", std::nullopt, std::nullopt},
+        {"ANSI_X3.4-1968", std::nullopt, std::nullopt},
+        {"UTF-8", std::nullopt, std::nullopt},
+        {"GB18030", std::nullopt, std::nullopt},
+        {"EUC-JP", std::nullopt, std::nullopt},
+        {"ISO-2022-JP", std::nullopt, std::nullopt},
+        {"no-such-set", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(charsetByte(c.charset, "\u00BD"), c.half) << c.charset;
+        EXPECT_EQ(charsetByte(c.charset, "\u00BC"), c.quarter) << c.charset;
+    }
+}
+
 }  // namespace

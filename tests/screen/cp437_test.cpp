@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "screen/machine/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

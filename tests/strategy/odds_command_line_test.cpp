@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "strategy/odds_report.hpp"
+#include "support/command_line_conventions.hpp"
 #include "support/hand_text.hpp"
 
 namespace {
@@ -41,6 +44,21 @@ TEST(OddsCommandLine, ReadsCardsInEveryAcceptedSpelling) {
     }
     EXPECT_EQ(cardWord(cardsFromText("TS")[0]), "Ts");
     EXPECT_EQ(cardWord(cardsFromText("AH")[0]), "Ah");
+}
+
+TEST(OddsCommandLine, KeepsTheConventionsOfBothPrograms) {
+    const auto run = [](const std::vector<std::string>& arguments) {
+        const OddsOutput got = runOddsCommand(arguments);
+        return conventions::Run{got.exitCode, got.out, got.err};
+    };
+    for (const char* option : {"--json", "--lowball", "--strategy"}) {
+        conventions::expectConventions("drawpoker-odds", option, run);
+    }
+    // Help wins even where an option's value would stand.
+    EXPECT_EQ(runOddsCommand({"--ruin", "--help"}).out, parseOddsCommand({"-h"}).text);
+    conventions::expectGnuHelp(
+        "drawpoker-odds", parseOddsCommand({"-h"}).text,
+        {"--lowball", "--coins", "--strategy", "--ruin", "--json", "--", "--help", "--version"});
 }
 
 TEST(OddsCommandLine, OptionsAndAHand) {
@@ -80,8 +98,6 @@ TEST(OddsCommandLine, BadInputIsOneLineNamingTheWordAndExitTwo) {
         {{"--coins"}, "--coins"},
         {{"--high"}, "'--high'"},
         {{"-l"}, "'-l'"},
-        {{"--help", "--json"}, "'--help'"},
-        {{"-h", "--lowball"}, "'-h'"},
         {{"--json", "--json"}, "'--json' is given twice"},
         {{"--coins", "1", "--coins=2"}, "'--coins' is given twice"},
         {{"--strategy", "--ruin", "10"}, "one at a time"},
@@ -116,14 +132,14 @@ TEST(OddsReport, HandJsonHasAllHoldsBestFirst) {
     const OddsOutput got = runOddsCommand({"--json", "Ah", "Kh", "Qh", "Jh", "9s"});
     ASSERT_EQ(got.exitCode, 0);
     const std::string& json = got.out;
-    EXPECT_EQ(json.rfind("{\"mode\":\"high\",\"coins\":1,\"hand\":[\"Ah\",\"Kh\",\"Qh\",\"Jh\","
-                         "\"9s\"],\"holds\":[{\"keep\":[\"Ah\",\"Kh\",\"Qh\",\"Jh\"],\"ev\":\"353/"
-                         "47\",\"decimal\":\"7.510638297872\"",
+    EXPECT_EQ(json.rfind("{\"mode\":\"high\",\"coins\":[1,2,3,4],\"hand\":[\"Ah\",\"Kh\",\"Qh\","
+                         "\"Jh\",\"9s\"],\"holds\":[{\"keep\":[\"Ah\",\"Kh\",\"Qh\",\"Jh\"],\"ev\":"
+                         "\"353/47\",\"decimal\":7.510638297872,",
                          0),
               0u)
         << json;
     const std::regex hold(
-        R"re(\{"keep":\[("[2-9TJQKA][hdcs]",?)*\],"ev":"\d+/\d+","decimal":"\d+\.\d{12}")re");
+        R"re(\{"keep":\[("[2-9TJQKA][hdcs]",?)*\],"ev":"\d+/\d+","decimal":\d+\.\d{12},)re");
     const auto holds =
         std::distance(std::sregex_iterator(json.begin(), json.end(), hold), std::sregex_iterator());
     EXPECT_EQ(holds, 32);
@@ -142,7 +158,7 @@ TEST(OddsReport, HandTextMarksTheBestAndTheTies) {
 TEST(OddsReport, TablesJsonHasFourTablesOfNineRows) {
     const std::string json = runOddsCommand({"--json"}).out;
     const std::regex table(
-        R"re(\{"mode":"(high|lowball)","coins":"(1-4|5)","return":"\d+/\d+","decimal":"\d+\.\d{12}","categories":\[)re");
+        R"re(\{"mode":"(high|lowball)","coins":(\[1,2,3,4\]|\[5\]),"return":"\d+/\d+","decimal":\d+\.\d{12},"categories":\[)re");
     EXPECT_EQ(std::distance(std::sregex_iterator(json.begin(), json.end(), table),
                             std::sregex_iterator()),
               4);
@@ -160,7 +176,7 @@ TEST(OddsReport, TablesJsonHasFourTablesOfNineRows) {
     EXPECT_EQ(std::distance(std::sregex_iterator(lowballFive.begin(), lowballFive.end(), table),
                             std::sregex_iterator()),
               1);
-    EXPECT_NE(lowballFive.find("\"mode\":\"lowball\",\"coins\":\"5\""), std::string::npos);
+    EXPECT_NE(lowballFive.find("\"mode\":\"lowball\",\"coins\":[5]"), std::string::npos);
 }
 
 }  // namespace
@@ -171,7 +187,7 @@ TEST(OddsReport, StrategyJsonListsTheLinesAndBothReturns) {
     const OddsOutput got = runOddsCommand({"--strategy", "--json", "--coins", "5"});
     ASSERT_EQ(got.exitCode, 0) << got.err;
     const std::regex whole(
-        R"re(^\{"mode":"high","coins":"5","lines":\[(\{"rule":"[A-Z0-9 ,-]+","played":"\d+/\d+","ev":"\d+/\d+"\},?)+\],"return":"\d+/\d+","optimal":"42891003899/38630291700")re");
+        R"re(^\{"mode":"high","coins":\[5\],"lines":\[(\{"rule":"[A-Z0-9 ,-]+","played":"\d+/\d+","ev":"\d+/\d+"\},?)+\],"return":"\d+/\d+","optimal":"42891003899/38630291700")re");
     EXPECT_TRUE(std::regex_search(got.out, whole)) << got.out;
     const std::string text = runOddsCommand({"--strategy", "--lowball"}).out;
     EXPECT_EQ(text.rfind("LOWBALL, 1-4 COINS: STRATEGY CHART\n", 0), 0u) << text;
@@ -193,10 +209,12 @@ TEST(OddsReport, TablesGiveTheVarianceAndHowOftenEachHandComes) {
     EXPECT_NE(json.find("\"variance\":\"65002699238361815163244469/689815414673321839402500\""),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("\"oncePer\":\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"name\":\"NO WIN\",\"category\":0,\"pay\":0,"), std::string::npos)
         << json;
-    EXPECT_NE(json.find("\"oncePer\":null}"), std::string::npos) << json;
+    // The text leaves it out for NO WIN; the JSON keeps one type and gives it.
+    EXPECT_NE(json.find("\"share\":\"0/1\",\"oncePer\":\"711901089900/649858176437\"}"),
+              std::string::npos)
+        << json;
 }
 
 TEST(OddsReport, RuinNamesTheBankrollAndBothChances) {
@@ -207,8 +225,93 @@ TEST(OddsReport, RuinNamesTheBankrollAndBothChances) {
     EXPECT_NE(text.find("ever lose it:"), std::string::npos) << text;
     const std::string json = runOddsCommand({"--ruin", "1", "--lowball", "--json"}).out;
     const std::regex fields(
-        R"re(^\{"mode":"lowball","coins":"1-4","units":1,"beforeDoubling":0\.\d+,"ever":0\.\d+\})re");
+        R"re(^\{"mode":"lowball","coins":\[1,2,3,4\],"units":1,"beforeDoubling":0\.\d+,"ever":0\.\d+\})re");
     EXPECT_TRUE(std::regex_search(json, fields)) << json;
+}
+
+}  // namespace
+
+namespace {
+
+// The JSON type of a value as the reports write it, from its first
+// characters: a number, an exact "NUM/DEN", other text, true or false, an
+// object, or an array of one of them ("" for an empty array, which says
+// nothing of its items).
+std::string jsonType(const std::string& value) {
+    if (value == "[]") {
+        return "";
+    }
+    if (value[0] == '[') {
+        return "array of " + jsonType(value.substr(1));
+    }
+    if (value[0] == '"') {
+        static const std::regex fraction(R"re("-?\d+/\d+".*)re");
+        return std::regex_match(value, fraction) ? "fraction" : "text";
+    }
+    if (value[0] == '{') {
+        return "object";
+    }
+    if (value.starts_with("true") || value.starts_with("false")) {
+        return "boolean";
+    }
+    return value[0] == '-' || (value[0] >= '0' && value[0] <= '9') ? "number" : value;
+}
+
+TEST(OddsReport, EveryJsonFieldHasOneTypeInEveryOutput) {
+    const std::vector<std::string> asks[] = {
+        {"--json"},
+        {"--json", "--lowball", "--coins", "5", "7h", "4d", "3c", "2s", "Kh"},
+        {"--json", "--coins", "3", "2h", "7d", "9c", "Js", "4h"},  // the one-to-four table
+        {"--json", "--strategy", "--lowball"},
+        {"--json", "--ruin", "100000", "--coins", "5"},
+    };
+    const std::regex field(R"re("([A-Za-z]+)":(\[*(\{|\]|"[^"]*"|[-0-9.eE+]+|true|false|null)))re");
+    std::map<std::string, std::set<std::string>> types;
+    for (const auto& ask : asks) {
+        const std::string json = runOddsCommand(ask).out;
+        ASSERT_FALSE(json.empty()) << testing::PrintToString(ask);
+        for (auto m = std::sregex_iterator(json.begin(), json.end(), field);
+             m != std::sregex_iterator(); ++m) {
+            const std::string type = jsonType((*m)[2]);
+            if (!type.empty()) {
+                types[(*m)[1]].insert(type);
+            }
+        }
+    }
+    // The fields and their types as drawpoker-odds(6) lists them.
+    const std::map<std::string, std::set<std::string>> documented = {
+        {"tables", {"array of object"}},
+        {"mode", {"text"}},
+        {"coins", {"array of number"}},
+        {"return", {"fraction"}},
+        {"decimal", {"number"}},
+        {"categories", {"array of object"}},
+        {"name", {"text"}},
+        {"category", {"number"}},
+        {"pay", {"number"}},
+        {"probability", {"fraction"}},
+        {"share", {"fraction"}},
+        {"oncePer", {"fraction"}},
+        {"variance", {"fraction"}},
+        {"varianceDecimal", {"number"}},
+        {"standardDeviation", {"number"}},
+        {"hand", {"array of text"}},
+        {"holds", {"array of object"}},
+        {"keep", {"array of text"}},
+        {"ev", {"fraction"}},
+        {"place", {"number"}},
+        {"tied", {"boolean"}},
+        {"lines", {"array of object"}},
+        {"rule", {"text"}},
+        {"played", {"fraction"}},
+        {"optimal", {"fraction"}},
+        {"difference", {"fraction"}},
+        {"agreement", {"fraction"}},
+        {"units", {"number"}},
+        {"beforeDoubling", {"number"}},
+        {"ever", {"number"}},
+    };
+    EXPECT_EQ(types, documented);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST_F(AnnouncedGame, OptionKeysAreToldAsTheyChangeTheTable) {
 
 // The result of each kind of hand, with the amounts the table pays.
 struct ResultCase {
+    const char* name;
     const char* dealt;
     const char* drawn;
     Sentences keys;  // after the help screen's
@@ -169,15 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
     Hands, AnnouncedResult,
     ::testing::Values(
         // Five coins deal at once; the royal's bonus of 800 a coin.
-        ResultCase{"TS JS 3S QS KS",
+        ResultCase{"RoyalFlushOnFiveCoins",
+                   "TS JS 3S QS KS",
                    "AS",
                    {"S", "B", "B", "B", "B", "3", keys::enter},
                    "Royal flush, you win $1000.00; purse $1008.75."},
-        ResultCase{"AH 2D 3C 4S KH",
+        ResultCase{"LowballSixFour",
+                   "AH 2D 3C 4S KH",
                    "6C",
                    {F4, keys::enter, "5", keys::enter},
                    "6 4 3 2 1 any suits, you win $25.00; purse $34.75."},
-        ResultCase{"2H 7D 9C KS 4C", "", {keys::enter, keys::enter}, "No win; purse $9.75."}));
+        ResultCase{
+            "NoWin", "2H 7D 9C KS 4C", "", {keys::enter, keys::enter}, "No win; purse $9.75."}),
+    [](const ::testing::TestParamInfo<ResultCase>& param) {
+        return std::string(param.param.name);
+    });
 
 // The fifth coin deals at once: that bet comes before the cards.
 TEST_F(AnnouncedGame, TheFifthCoinIsToldBeforeTheCards) {

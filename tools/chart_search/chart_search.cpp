@@ -43,31 +43,31 @@ constexpr std::size_t maxLines = 40;
 std::vector<Pattern> highVocabulary(bool jacks) {
     std::vector<Pattern> v;
     for (int c = 1; c <= 6; ++c) {
-        v.push_back({S::pat, handSize, c});
+        v.push_back({.shape = S::pat, .cards = handSize, .category = c});
     }
-    v.push_back({S::quads, 4});
-    v.push_back({S::trips, 3});
-    v.push_back({S::twoPair, 4});
-    v.push_back({S::pair, 2});
+    v.push_back({.shape = S::quads, .cards = 4});
+    v.push_back({.shape = S::trips, .cards = 3});
+    v.push_back({.shape = S::twoPair, .cards = 4});
+    v.push_back({.shape = S::pair, .cards = 2});
     if (jacks) {
-        v.push_back({S::pair, 2, 0, 0, 2});
-        v.push_back({S::pair, 2, 0, 0, 0});
+        v.push_back({.shape = S::pair, .cards = 2, .high = 2});
+        v.push_back({.shape = S::pair, .cards = 2, .high = 0});
     }
     const std::vector<int> highs = jacks ? std::vector<int>{-1, 0, 1, 2, 3} : std::vector<int>{-1};
     for (int n = 2; n <= 4; ++n) {
         for (int w = 0; w <= 3; ++w) {
-            v.push_back({S::royal, n, 0, w});
+            v.push_back({.shape = S::royal, .cards = n, .ways = w});
         }
         for (int w = 0; w <= 5; ++w) {
             for (int h : highs) {
                 if (h <= n) {
-                    v.push_back({S::straightFlush, n, 0, w, h});
+                    v.push_back({.shape = S::straightFlush, .cards = n, .ways = w, .high = h});
                 }
             }
         }
         for (int h : highs) {
             if (h <= n) {
-                v.push_back({S::flush, n, 0, 0, h});
+                v.push_back({.shape = S::flush, .cards = n, .high = h});
             }
         }
     }
@@ -75,24 +75,24 @@ std::vector<Pattern> highVocabulary(bool jacks) {
         for (int w = 0; w <= 5; ++w) {
             for (int h : highs) {
                 if (h <= n) {
-                    v.push_back({S::straight, n, 0, w, h});
+                    v.push_back({.shape = S::straight, .cards = n, .ways = w, .high = h});
                 }
             }
         }
         if (jacks) {
             for (U u : {U::any, U::unsuited}) {
-                v.push_back({S::highCards, n, 0, 0, -1, 0, 0, u});
+                v.push_back({.shape = S::highCards, .cards = n, .suits = u});
             }
         }
     }
-    v.push_back({S::drawFive, 0});
+    v.push_back({.shape = S::drawFive});
     return v;
 }
 
 std::vector<Pattern> lowballVocabulary() {
     std::vector<Pattern> v;
     for (int c = 1; c <= 8; ++c) {
-        v.push_back({S::pat, handSize, c});
+        v.push_back({.shape = S::pat, .cards = handSize, .category = c});
     }
     // n cards of different ranks, the top one `top` or lower and the second
     // `second` or lower (0: below the top). No two patterns fit the same holds.
@@ -106,12 +106,16 @@ std::vector<Pattern> lowballVocabulary() {
                     if (n == 1 && u != U::any) {
                         continue;
                     }
-                    v.push_back({S::low, n, 0, 0, -1, top, second, u});
+                    v.push_back(
+                        {.shape = S::low, .cards = n, .top = top, .second = second, .suits = u});
                     // Three or four cards may still fit straights, which pay nothing.
                     for (int straights = 0; n >= 3 && straights <= 5 - n; ++straights) {
-                        Pattern p{S::low, n, 0, 0, -1, top, second, u};
-                        p.straights = straights;
-                        v.push_back(p);
+                        v.push_back({.shape = S::low,
+                                     .cards = n,
+                                     .top = top,
+                                     .second = second,
+                                     .suits = u,
+                                     .straights = straights});
                     }
                 }
             }
@@ -127,12 +131,10 @@ std::vector<Pattern> lowballVocabulary() {
             if (n == 1 && u != U::any) {
                 continue;
             }
-            Pattern p{S::low, n, 0, 0, -1, 0, 0, u};
-            p.ranks = ranks;
-            v.push_back(p);
+            v.push_back({.shape = S::low, .cards = n, .suits = u, .ranks = ranks});
         }
     }
-    v.push_back({S::drawFive, 0});
+    v.push_back({.shape = S::drawFive});
     return v;
 }
 
@@ -144,7 +146,6 @@ struct Problem {
     std::vector<std::vector<std::uint32_t>> byPattern;  // entry numbers
     std::int64_t optimal = 0;
     std::int64_t scale = 0;
-    std::vector<std::int64_t> best;
     std::vector<std::uint16_t> bestLine;  // the first vocabulary line a best hold fits
     std::vector<double> dealWeight;       // deals of each class
 };
@@ -620,16 +621,36 @@ class Search {
     std::vector<std::size_t> chart_;
 };
 
+// The data file's spelling: the shape, then each field that differs from
+// the pattern's default, by name.
 std::string spelt(const Pattern& p) {
     const char* shapes[] = {"pat",           "quads", "trips",    "twoPair",   "pair", "royal",
                             "straightFlush", "flush", "straight", "highCards", "low",  "drawFive"};
     const char* suits[] = {"U::any", "U::suited", "U::unsuited"};
-    return "{S::" + std::string(shapes[static_cast<int>(p.shape)]) + ", " +
-           std::to_string(p.cards) + ", " + std::to_string(p.category) + ", " +
-           std::to_string(p.ways) + ", " + std::to_string(p.high) + ", " + std::to_string(p.top) +
-           ", " + std::to_string(p.second) + ", " + suits[static_cast<int>(p.suits)] +
-           (p.ranks != 0 || p.straights >= 0 ? ", " + std::to_string(p.ranks) + "U" : "") +
-           (p.straights >= 0 ? ", " + std::to_string(p.straights) : "") + "}";
+    const Pattern open;
+    std::string s = "{.shape = S::" + std::string(shapes[static_cast<int>(p.shape)]);
+    const auto field = [&s](const char* name, const std::string& value) {
+        s += ", .";
+        s += name;
+        s += " = " + value;
+    };
+    const auto number = [&field](const char* name, auto value, auto unset) {
+        if (value != unset) {
+            field(name, std::to_string(value));
+        }
+    };
+    number("cards", p.cards, open.cards);
+    number("category", p.category, open.category);
+    number("ways", p.ways, open.ways);
+    number("high", p.high, open.high);
+    number("top", p.top, open.top);
+    number("second", p.second, open.second);
+    if (p.suits != open.suits) {
+        field("suits", suits[static_cast<int>(p.suits)]);
+    }
+    number("ranks", p.ranks, open.ranks);
+    number("straights", p.straights, open.straights);
+    return s + "}";
 }
 
 template <int Top>
@@ -657,7 +678,8 @@ int searchTable(const std::vector<Pattern>& vocabulary, const Scoring& scoring, 
                        static_cast<double>(problem.scale) * 100;
     std::printf("// %zu lines, %.6f %% below the best play\n", search.chart().size(), gap);
     for (std::size_t line : search.chart()) {
-        std::printf("    %s,  // %s\n", spelt(vocabulary[line]).c_str(), all.rule(line).c_str());
+        std::printf("    // %s\n    %s,\n", all.rule(line).c_str(),
+                    spelt(vocabulary[line]).c_str());
     }
     return 0;
 }

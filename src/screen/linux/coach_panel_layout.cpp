@@ -6,7 +6,7 @@
 
 #include "screen/linux/glyphs.hpp"
 #include "screen/machine/cp437.hpp"
-#include "screen/machine/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "screen/linux/glyphs.hpp"
 
+#include <iconv.h>
+
 #include <array>
+#include <string>
 
 namespace {
 
@@ -140,4 +143,26 @@ char asciiStandIn(std::uint8_t code) {
         return static_cast<char>(code);
     }
     return upperHalf[code - 128];
+}
+
+std::optional<char> charsetByte(const char* charset, std::string_view utf8) {
+    iconv_t convert = iconv_open(charset, "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+        return std::nullopt;
+    }
+    std::string in(utf8);
+    char* from = in.data();
+    std::size_t fromLeft = in.size();
+    std::array<char, 8> out{};
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    // Then the shift back to the initial state, which a stateful set adds.
+    const bool converted =
+        iconv(convert, &from, &fromLeft, &to, &toLeft) != static_cast<std::size_t>(-1) &&
+        iconv(convert, nullptr, nullptr, &to, &toLeft) != static_cast<std::size_t>(-1);
+    iconv_close(convert);
+    if (!converted || fromLeft != 0 || toLeft != out.size() - 1) {
+        return std::nullopt;
+    }
+    return out[0];
 }

@@ -71,8 +71,9 @@ bool KeyDecoder::timedOut(Instant now) const {
 }
 
 Instant KeyDecoder::releaseAt() const {
-    const Instant quick = after(lastByteAt_, escTimeout);
-    const Instant sequence = after(lastByteAt_, sequenceWait);
+    const Instant quick = after(lastByteAt_, escWait_);
+    // A sequence's bytes never wait less than a lone Esc's.
+    const Instant sequence = after(lastByteAt_, std::max(sequenceWait, escWait_));
     const Instant reply = after(heldSince_, reportWait);
     if (swallow_ != Swallow::nothing) {
         // An Esc at the end may be ST's or a key's: only the quick wait.

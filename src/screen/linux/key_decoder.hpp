@@ -36,7 +36,7 @@
 class KeyDecoder {
   public:
     // A lone Esc is given out this long after it arrived when no byte of a
-    // longer sequence follows.
+    // longer sequence follows; a slow line waits longer (escape_wait.hpp).
     static constexpr Instant escTimeout = 25'000'000;  // ns
     // A terminal writes a key's bytes at once, but a link may cut them apart
     // (Linux resends a lost packet after 200 ms at the soonest). Waiting
@@ -55,6 +55,9 @@ class KeyDecoder {
     // buzzing 55 ms when it is wrong: the game answers the next key within
     // a second, and memory stays as it is.
     static constexpr std::size_t typeAhead = 15;
+
+    // `escWait` takes escTimeout's place in all of the above.
+    explicit KeyDecoder(Instant escWait = escTimeout) : escWait_(escWait) {}
 
     // Bytes read from the terminal at `now`.
     void feed(std::string_view bytes, Instant now);
@@ -79,6 +82,7 @@ class KeyDecoder {
     // When what is held is over if no byte comes before.
     Instant releaseAt() const;
 
+    Instant escWait_;
     KeyGrammar grammar_;
     std::string pending_;  // bytes of an unfinished key
     Swallow swallow_ = Swallow::nothing;

@@ -7,7 +7,7 @@
 #include "screen/linux/key_codes.hpp"
 #include "screen/machine/cp437.hpp"
 #include "screen/machine/keys.hpp"
-#include "screen/machine/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The half and the quarter of the pay table's coin.
+bool isCoinSign(std::uint8_t code) {
+    return code == 0xAB || code == 0xAC;
+}
+
 bool canSetColours(const terminfo::Capabilities& c) {
     return (!c.ansiInk.empty() && !c.ansiBackground.empty()) ||
            (!c.ink.empty() && !c.background.empty());
@@ -15,7 +20,8 @@ bool canSetColours(const terminfo::Capabilities& c) {
 
 }  // namespace
 
-Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet)
+Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet,
+                     const std::string& charset)
     : writer_(capabilities),
       depth_(colourDepthFor(capabilities.colours, canSetColours(capabilities))),
       utf8_(utf8) {
@@ -35,6 +41,10 @@ Presenter::Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool
             cell.lineSet = line != '\0';
             cell.bytes[0] = cell.lineSet ? line : asciiStandIn(byte);
             cell.length = 1;
+            if (isCoinSign(byte) && !charset.empty()) {
+                cell.bytes[0] =
+                    charsetByte(charset.c_str(), cp437Utf8(byte)).value_or(cell.bytes[0]);
+            }
         }
         styles_[byte] = cellStyle(byte, depth_);
     }

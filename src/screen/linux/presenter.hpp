@@ -18,8 +18,11 @@
 class Presenter {
   public:
     // `utf8`: the PC's glyphs as Unicode; otherwise `lineSet` draws the frames
-    // from the terminal's line set, and without it every cell is plain ASCII.
-    Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet = true);
+    // from the terminal's line set, the coin signs ½ and ¼ are sent in the
+    // locale's `charset` where it holds them, and without either every cell
+    // is plain ASCII.
+    Presenter(const terminfo::Capabilities& capabilities, bool utf8, bool lineSet = true,
+              const std::string& charset = {});
 
     void resize(int lines, int columns);
     bool fits() const { return layout_.fits; }
@@ -35,7 +38,6 @@ class Presenter {
     // changed are written. Where it is not wide enough a line outside the
     // grid says so.
     void showCoachPanel(const std::vector<std::string>& lines);
-    const PanelArea& panelArea() const { return panel_; }
 
     // The terminal's contents are unknown (after a suspension): the next
     // draw clears and paints every cell.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "screen/linux/quiet_thread.hpp"
 #include "screen/linux/terminal_modes.hpp"
 
 namespace signals {
@@ -31,8 +32,6 @@ std::terminate_handler previousTerminate = nullptr;
 constexpr int endingSignals[] = {SIGINT,  SIGQUIT,   SIGHUP,  SIGTERM, SIGPIPE,
                                  SIGALRM, SIGUSR1,   SIGUSR2, SIGXCPU, SIGXFSZ,
                                  SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,  SIGSTKFLT};
-// The program's own faults.
-constexpr int fatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 void wake() {
     const int saved = errno;
@@ -141,7 +140,7 @@ void install() {
     for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
         ending(s);
     }
-    for (int s : fatalSignals) {
+    for (int s : faultSignals) {
         handleEnding(s, onStack);
     }
     for (int s : {SIGWINCH, SIGTSTP, SIGCONT}) {

@@ -3,31 +3,50 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "screen/linux/audio/tone_output.hpp"
+#include "screen/linux/escape_wait.hpp"
 #include "screen/linux/key_decoder.hpp"
 #include "screen/linux/presenter.hpp"
 #include "screen/linux/signals.hpp"
 #include "screen/linux/terminal_modes.hpp"
 #include "screen/linux/terminfo.hpp"
+#include "text/safe_word.hpp"
+
+namespace {
+
+std::string localeCharset() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr ? codeset : "";
+}
+
+}  // namespace
+
+bool utf8Locale() {
+    const std::string codeset = localeCharset();
+    return codeset == "UTF-8" || codeset == "utf8";
+}
 
 namespace {
 
 constexpr int inputFd = STDIN_FILENO;
 constexpr int outputFd = STDOUT_FILENO;
 
-bool utf8Locale() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr &&
-           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+// What the table is drawn with: with NO_COLOR set to anything but nothing
+// (no-color.org), no colours.
+terminfo::Capabilities drawingCapabilities() {
+    const char* noColour = std::getenv("NO_COLOR");
+    const bool coloured = noColour == nullptr || *noColour == '\0';
+    return coloured ? terminfo::capabilities() : terminfo::withoutColours(terminfo::capabilities());
 }
 
 // In, reasserted and out: what the terminal's own terminfo entry says.
@@ -45,9 +64,31 @@ terminal_modes::Sequences terminalSequences() {
     return sequences;
 }
 
+// How long a lone Esc waits for the rest of a key: DRAWPOKER_ESCDELAY when
+// set, otherwise as the line's speed needs. Throws TerminalUnavailable for
+// a setting it cannot use.
+Instant escapeWait() {
+    const char* setting = std::getenv("DRAWPOKER_ESCDELAY");
+    if (setting != nullptr && *setting != '\0') {
+        if (const std::optional<Instant> wait = escapeDelaySetting(setting)) {
+            return *wait;
+        }
+        throw TerminalUnavailable("drawpoker: DRAWPOKER_ESCDELAY is '" + safeWord(setting) +
+                                  "'; it takes a whole number of milliseconds from 0 to " +
+                                  std::to_string(escapeDelayMostMs));
+    }
+    termios line{};
+    if (tcgetattr(inputFd, &line) != 0) {
+        return KeyDecoder::escTimeout;
+    }
+    // An input speed of 0 means the same as the output's.
+    const speed_t speed = cfgetispeed(&line);
+    return escapeWaitAtSpeed(speed != B0 ? speed : cfgetospeed(&line));
+}
+
 class TerminalDevice : public Device {
   public:
-    explicit TerminalDevice(bool ascii);
+    TerminalDevice(bool ascii, Instant escWait);
     ~TerminalDevice() override;
 
     void present(const PageBytes& page) override;
@@ -86,8 +127,10 @@ class TerminalDevice : public Device {
     bool restored_ = false;
 };
 
-TerminalDevice::TerminalDevice(bool ascii)
-    : presenter_(terminfo::capabilities(), !ascii && utf8Locale(), !ascii) {
+TerminalDevice::TerminalDevice(bool ascii, Instant escWait)
+    : presenter_(drawingCapabilities(), !ascii && utf8Locale(), !ascii,
+                 ascii ? std::string() : localeCharset()),
+      decoder_(escWait) {
     terminal_modes::capture(inputFd, outputFd, terminalSequences());
     decoder_.addFunctionKeys([](const std::string& name) { return terminfo::text(name.c_str()); });
     // Opens in the background: the table does not wait for the sound device.
@@ -276,6 +319,7 @@ void TerminalDevice::lost(const char* why) {
 
 std::unique_ptr<Device> openTerminalDevice(bool ascii) {
     terminfo::checkTerminal(inputFd, outputFd);
+    const Instant escWait = escapeWait();
     signals::install();
-    return std::make_unique<TerminalDevice>(ascii);
+    return std::make_unique<TerminalDevice>(ascii, escWait);
 }

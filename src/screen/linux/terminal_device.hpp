@@ -5,9 +5,10 @@
 
 #include "screen/machine/device.hpp"
 
-// The game cannot start here: no terminal on standard input and output, or
-// a terminal type that cannot place the cursor. Nothing has been written to
-// the terminal; what() is one line for standard error.
+// The game cannot start here: no terminal on standard input and output, a
+// terminal type that cannot place the cursor, or a setting of the
+// environment it cannot use. Nothing has been written to the terminal;
+// what() is one line for standard error.
 class TerminalUnavailable : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -19,6 +20,10 @@ class TerminalLost : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// Whether the character set of the locale (which main sets from the
+// environment) is UTF-8.
+bool utf8Locale();
 
 // Opens the terminal for the game; hands it back when restored or destroyed.
 // `ascii`: no Unicode glyphs even where the locale is UTF-8. Throws

@@ -1,6 +1,7 @@
 #include "screen/linux/terminal_modes.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -98,6 +99,16 @@ bool writeAll(int fd, const char* bytes, std::size_t length) noexcept {
         const ssize_t n = write(fd, bytes, length);
         if (n < 0) {
             if (errno == EINTR) {
+                continue;
+            }
+            // Another program left the terminal non-blocking (the flag is
+            // the open terminal's, shared with every process on it, so it
+            // stays as it is): wait for room as a blocking write would.
+            if (errno == EAGAIN) {
+                pollfd room{fd, POLLOUT, 0};
+                if (poll(&room, 1, -1) < 0 && errno != EINTR) {
+                    return false;
+                }
                 continue;
             }
             return false;

@@ -35,7 +35,8 @@ void leaveTerminalAtOnce() noexcept;
 
 bool inGame() noexcept;
 
-// Writes all of `bytes` to the terminal; false on an error.
+// Writes all of `bytes` to the terminal, waiting for it as long as it
+// takes, non-blocking or not; false on an error.
 bool writeAll(int fd, const char* bytes, std::size_t length) noexcept;
 
 }  // namespace terminal_modes

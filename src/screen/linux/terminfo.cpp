@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "screen/linux/terminal_device.hpp"
+#include "text/safe_word.hpp"
 
 namespace terminfo {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 std::string terminalName() {
     const char* name = std::getenv("TERM");
     return name != nullptr ? name : "";
+}
+
+// TERM as the messages show it: any length and any bytes may be in it.
+std::string shownName() {
+    return "'" + safeWord(terminalName()) + "'";
 }
 
 // Colours given as RGB values (xterm-direct and its kin): the RGB flag, or
@@ -39,15 +45,14 @@ void checkTerminal(int inputFd, int outputFd) {
     int status = 0;
     if (setupterm(nullptr, outputFd, &status) != OK) {
         if (status == -1) {
-            throw TerminalUnavailable("drawpoker: no terminfo database to look up terminal '" +
-                                      terminalName() + "'");
+            throw TerminalUnavailable("drawpoker: no terminfo database to look up terminal " +
+                                      shownName());
         }
-        throw TerminalUnavailable("drawpoker: unknown or unusable terminal type '" +
-                                  terminalName() + "'");
+        throw TerminalUnavailable("drawpoker: unknown or unusable terminal type " + shownName());
     }
     if (text("cup").empty()) {
-        throw TerminalUnavailable("drawpoker: terminal type '" + terminalName() +
-                                  "' cannot place the cursor");
+        throw TerminalUnavailable("drawpoker: terminal type " + shownName() +
+                                  " cannot place the cursor");
     }
 }
 
@@ -148,6 +153,16 @@ Capabilities capabilities() {
     c.wrapDelayed = flag("xenl");
     c.moveInAttributes = flag("msgr");
     return c;
+}
+
+Capabilities withoutColours(Capabilities capabilities) {
+    capabilities.ansiInk.clear();
+    capabilities.ansiBackground.clear();
+    capabilities.ink.clear();
+    capabilities.background.clear();
+    capabilities.colours = -1;
+    capabilities.directColour = false;
+    return capabilities;
 }
 
 }  // namespace terminfo

@@ -69,6 +69,10 @@ struct Capabilities {
 };
 Capabilities capabilities();
 
+// The same terminal as one without colours, for NO_COLOR: the game then
+// draws as it does on a vt100, in bold and reverse video.
+Capabilities withoutColours(Capabilities capabilities);
+
 // `stored` without its padding markers ($<5>, $<2*/>).
 std::string withoutPadding(const std::string& stored);
 

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -194,7 +193,7 @@ void Announcer::tellResult(const GameState& game, bool won) {
     if (won) {
         const int category = categoryPaying(game.payPerCoin);
         const auto& names = game.highPoker ? highHands : lowballHands;
-        const Money amount = game.coinValue * (std::int64_t{game.payPerCoin} * game.coinsBet);
+        const Money amount = game.amountWon();
         std::string name(category > 0 ? names[static_cast<std::size_t>(category - 1)] : "a win");
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
         // The purse as it stands once the count-up ends.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "screen/machine/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

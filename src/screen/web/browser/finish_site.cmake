@@ -1,8 +1,10 @@
-# The site's last step, run as cmake -DSITE=folder -P finish_site.cmake:
+# The site's last step, run as cmake -DSITE=folder [-DSIZES=file] -P finish_site.cmake:
 #   site_files.js  every file with its SHA-256, and the build's name made
 #                  from them, for the service worker (worker.js) to keep;
 #   NAME.gz        gzip -9 and brotli copies of every file that they make
-#   NAME.br        smaller, for a server to send a browser that takes them.
+#   NAME.br        smaller, for a server to send a browser that takes them;
+#   SIZES          what the site comes to, plain, with gzip and with brotli,
+#                  as JSON, for the test that holds the docs' figure to it.
 # The folder is the site, so a file in it is listed whichever step made it.
 if(NOT SITE OR NOT IS_DIRECTORY "${SITE}")
   message(FATAL_ERROR "finish_site: give the site's folder as -DSITE=")
@@ -63,3 +65,7 @@ foreach(name ${names})
   endforeach()
 endforeach()
 message(STATUS "site build ${build}: ${total} bytes, ${total_gz} with gzip, ${total_br} with brotli")
+if(SIZES)
+  file(WRITE "${SIZES}"
+    "{\"bytes\": ${total}, \"gzip\": ${total_gz}, \"brotli\": ${total_br}}\n")
+endif()

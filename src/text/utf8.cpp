@@ -1,4 +1,4 @@
-#include "screen/machine/utf8.hpp"
+#include "text/utf8.hpp"
 
 Utf8Reading readUtf8(std::string_view bytes) {
     using Kind = Utf8Reading::Kind;
