@@ -24,15 +24,10 @@ namespace {
 // The game on the terminal; with a coach, its review once the game is over.
 int play(const CommandLine& command, std::string& review) {
     const bool coached = command.coach;
-    // The coach's tables are built beside the help screen, not before it.
+    // The coach's tables are built beside the help screen, once its frame is
+    // out: on a core the game shares, the first frame goes first.
     std::optional<std::jthread> preparing;
-    if (coached) {
-        try {
-            preparing.emplace(startQuietThread<std::jthread>(Coach::prepare));
-        } catch (const std::system_error&) {
-            // No thread to be had: the first hand builds them as it needs them.
-        }
-    }
+    bool prepareAsked = false;
     try {
         auto device = openTerminalDevice(command.ascii);
         TextScreen screen(*device);
@@ -41,6 +36,17 @@ int play(const CommandLine& command, std::string& review) {
         if (coached) {
             coach.emplace(*device);
             screen.setBeforePresent([&] { coach->refresh(game); });
+            screen.setAfterPresent([&] {
+                if (prepareAsked) {
+                    return;
+                }
+                prepareAsked = true;
+                try {
+                    preparing.emplace(startQuietThread<std::jthread>(Coach::prepare));
+                } catch (const std::system_error&) {
+                    // No thread to be had: the first hand builds them as it needs them.
+                }
+            });
         }
         try {
             startGame(game, screen);
