@@ -85,6 +85,22 @@ def main():
                 times[i].append(once(command))
         a, b, c = (statistics.median(t) for t in times)
         print(f"| {name} | {a * 1000:.1f} ms | {b * 1000:.1f} ms | {a / b:.2f}x | {c * 1000:.1f} ms | {a / c:.2f}x |")
+    # A chart's pass beside its table's own: --ruin 1 works out that one
+    # table, final hands and all, and the ruin of one bet costs nothing.
+    print()
+    print("| chart | --strategy | its table's pass (--ruin 1) | ratio |")
+    print("|---|---|---|---|")
+    for name, words in (("high, 1-4 coins", []), ("high, 5 coins", ["--coins", "5"]), ("lowball", ["--lowball"])):
+        chart = pinned([odds, "--strategy"] + words, one)
+        table = pinned([odds, "--ruin", "1"] + words, one)
+        for command in (chart, table):
+            once(command)
+        times = ([], [])
+        for _ in range(runs):
+            for i, command in enumerate((chart, table)):
+                times[i].append(once(command))
+        a, b = (statistics.median(t) for t in times)
+        print(f"| {name} | {a * 1000:.1f} ms | {b * 1000:.1f} ms | {a / b:.2f}x |")
     print(f"load after: {os.getloadavg()[0]:.1f}")
     if differing:
         print("answers differ from the floor's: " + ", ".join(differing), file=sys.stderr)

@@ -341,6 +341,14 @@ constexpr std::array<std::array<std::uint32_t, handSize + 1>, holdCount> exactly
     return t;
 }
 constexpr auto exactly = exactlyTable();
+// Set bits, without the library call a plain build makes of std::popcount.
+constexpr int bitsIn(unsigned bits) {
+    int n = 0;
+    for (; bits != 0; bits &= bits - 1) {
+        ++n;
+    }
+    return n;
+}
 constexpr std::uint32_t atMostOneOf(unsigned s) {
     return exactly[s][0] | exactly[s][1];
 }
@@ -471,16 +479,20 @@ class HoldSets {
         return ways > 0 && ways <= windowCount ? ways_[static_cast<std::size_t>(ways)] : 0;
     }
 
-    // The cards whose lowball rank (ace 1) is above `rank`: the last ones.
+    // The cards whose lowball rank (ace 1) is above `rank`: the last ones,
+    // as the ranks rise.
     unsigned above(int rank) const {
-        unsigned cards = 0;
+        int atOrBelow = 0;
         for (int i = 0; i < handSize; ++i) {
-            cards |= rank_[i] + 1 > rank ? 1U << i : 0;
+            atOrBelow += rank_[i] < rank ? 1 : 0;
         }
-        return cards;
+        return (holdCount - 1) & ~((1U << atOrBelow) - 1);
     }
 
     std::uint32_t lowFitting(const Pattern& p, std::uint32_t m) {
+        if (m == 0) {
+            return 0;
+        }
         if (p.top != 0) {
             m &= exactly[above(p.top)][0];
         }
@@ -492,7 +504,7 @@ class HoldSets {
             for (int i = 0; i < handSize; ++i) {
                 cards |= ((p.ranks >> rank_[i]) & 1U) << i;
             }
-            const bool sized = std::popcount(p.ranks) == p.cards;
+            const bool sized = bitsIn(p.ranks) == p.cards;
             m &= sized ? subsetsOf[cards] : 0;
         }
         if (p.straights >= 0) {
