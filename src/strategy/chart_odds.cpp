@@ -1,6 +1,5 @@
 #include "strategy/chart_odds.hpp"
 
-
 #include "strategy/every_deal.hpp"
 #include "strategy/hold_odds.hpp"
 #include "strategy/table_odds.hpp"
@@ -67,13 +66,8 @@ const ChartOdds& chartOdds(PlayMode mode, int coins) {
     // the pass.
     auto work = [](PlayMode m, int c) {
         Crew crew;
-        crew.each(2, [&](std::size_t i, int) {
-            if (i == 0) {
-                drawCounts(m);
-            } else {
-                strategyChart(m, c);
-            }
-        });
+        const PlayMode modes[] = {m};
+        prepareDeals(crew, modes, [&] { strategyChart(m, c); });
         const Pays pays = paysFor(m, c);
         return chartOddsDetail::answer(chartOddsDetail::everyDealSums(
             crew, strategyChart(m, c), {&drawCounts(m).sets(), pays}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #ifndef __EMSCRIPTEN__
@@ -36,10 +37,11 @@ struct Crew::Shared {
     std::size_t count = 0;
     std::size_t next = 0;
     int round = 0;
-    int busy = 0;
+    int working = 0;  // the workers that have the round's jobs still to end
+    int absent = 0;   // workers that could not be started
     bool stopping = false;
 #ifndef __EMSCRIPTEN__
-    std::vector<std::thread> threads;
+    std::thread first;  // worker 1, which starts the others and ends them
 #endif
 };
 
@@ -59,8 +61,8 @@ Crew::~Crew() {
         s.stopping = true;
     }
     s.wake.notify_all();
-    for (std::thread& t : s.threads) {
-        t.join();
+    if (s.first.joinable()) {
+        s.first.join();
     }
 #endif
 }
@@ -82,42 +84,78 @@ void Crew::take(int worker) {
 
 void Crew::each(std::size_t count, const std::function<void(std::size_t, int)>& job) {
     Shared& s = *shared_;
+    bool start = false;
     {
         const std::scoped_lock lock(s.mutex);
         s.job = &job;
         s.count = count;
         s.next = 0;
         ++s.round;
-        s.busy = size_ - 1;
+        s.working = size_ - 1 - s.absent;
+#ifndef __EMSCRIPTEN__
+        start = size_ > 1 && !s.first.joinable() && s.absent == 0;
+#endif
     }
 #ifndef __EMSCRIPTEN__
     s.wake.notify_all();
-    // Started on the first job, which they join as soon as each is up.
-    for (int worker = static_cast<int>(s.threads.size()) + 1; worker < size_; ++worker) {
-        s.threads.emplace_back([this, worker] { work(worker); });
+    if (start) {
+        // One thread started here, which starts the rest: the caller is at
+        // its own jobs after one start, not after all of them.
+        try {
+            s.first = std::thread([this] { work(1); });
+        } catch (const std::system_error&) {
+            const std::scoped_lock lock(s.mutex);
+            s.absent = size_ - 1;
+            s.working = 0;
+        }
     }
 #endif
     take(0);
     std::unique_lock lock(s.mutex);
-    s.done.wait(lock, [&s] { return s.busy == 0; });
+    s.done.wait(lock, [&s] { return s.working == 0; });
 }
 
 void Crew::work(int worker) {
     Shared& s = *shared_;
+#ifndef __EMSCRIPTEN__
+    std::vector<std::thread> others;
+    if (worker == 1) {
+        for (int w = 2; w < size_; ++w) {
+            try {
+                others.emplace_back([this, w] { work(w); });
+            } catch (const std::system_error&) {
+                // The crew goes on with fewer hands.
+                const std::scoped_lock lock(s.mutex);
+                const int missing = size_ - w;
+                s.absent += missing;
+                s.working -= missing;
+                if (s.working == 0) {
+                    s.done.notify_one();
+                }
+                break;
+            }
+        }
+    }
+#endif
     int seen = 0;
     for (;;) {
         {
             std::unique_lock lock(s.mutex);
             s.wake.wait(lock, [&] { return s.stopping || s.round != seen; });
             if (s.stopping) {
-                return;
+                break;
             }
             seen = s.round;
         }
         take(worker);
         const std::scoped_lock lock(s.mutex);
-        if (--s.busy == 0) {
+        if (--s.working == 0) {
             s.done.notify_one();
         }
     }
+#ifndef __EMSCRIPTEN__
+    for (std::thread& t : others) {
+        t.join();
+    }
+#endif
 }

@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "strategy/crew.hpp"
-
 namespace {
 
 constexpr int suitCount = 4;
@@ -66,7 +64,7 @@ class ClassWalk {
 
     // The first suit's choices, its largest: every mask of two to five
     // ranks, the larger first. walkFirst(from, to) walks the classes of
-    // those choices from..to - 1.
+    // those choices from..to - 1 (all of them, the whole list).
     static std::size_t firstChoices() {
         std::size_t n = 0;
         for (int size = 2; size <= handSize; ++size) {
@@ -118,27 +116,12 @@ class ClassWalk {
 
 }  // namespace
 
-const std::vector<DealClass>& dealClasses(Crew* crew) {
-    static const std::vector<DealClass> classes = [crew] {
-        // The walk split by the first suit's cards, each part a list of its
-        // own, joined in order: the same list however it is built.
-        const std::size_t firsts = ClassWalk::firstChoices();
-        const std::size_t parts = crew != nullptr && crew->size() > 1 ? 32 : 1;
-        std::vector<std::vector<DealClass>> lists(parts);
-        auto build = [&](std::size_t part, int) {
-            ClassWalk walk(lists[part]);
-            walk.walkFirst(firsts * part / parts, firsts * (part + 1) / parts);
-        };
-        if (parts > 1) {
-            crew->each(parts, build);
-        } else {
-            build(0, 0);
-        }
+const std::vector<DealClass>& dealClasses() {
+    static const std::vector<DealClass> classes = [] {
         std::vector<DealClass> list;
         list.reserve(134'459);
-        for (const auto& l : lists) {
-            list.insert(list.end(), l.begin(), l.end());
-        }
+        ClassWalk walk(list);
+        walk.walkFirst(0, ClassWalk::firstChoices());
         return list;
     }();
     return classes;

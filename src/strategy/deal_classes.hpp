@@ -14,6 +14,4 @@ struct DealClass {
     int deals = 0;                       // 1..24
 };
 
-class Crew;
-// With a crew, the first call builds the list in parts over its threads.
-const std::vector<DealClass>& dealClasses(Crew* crew = nullptr);
+const std::vector<DealClass>& dealClasses();

@@ -12,31 +12,48 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "strategy/crew.hpp"
 #include "strategy/deal_classes.hpp"
 #include "strategy/hold_order.hpp"
+#include "strategy/pays.hpp"
 #include "strategy/set_sums.hpp"
 
-// work(sum, deal) for every class, over the crew: sums[worker] for each of
-// its workers, to be added up.
+// work(sum, deal) for every class, over the crew: the sums of each of its
+// workers, to be added up.
 template <class Sum, class Work>
 std::vector<Sum> overEveryDeal(Crew& crew, const Work& work) {
-    const std::vector<DealClass>& classes = dealClasses(&crew);
-    std::vector<Sum> sums(static_cast<std::size_t>(crew.size()));
+    const std::vector<DealClass>& classes = dealClasses();
+    // A cache line or more each, so that no two workers write to one.
+    struct alignas(64) Own {
+        Sum sum{};
+    };
+    std::vector<Own> own(static_cast<std::size_t>(crew.size()));
     // Many more chunks than threads, so that no thread waits long for the
     // last one.
     constexpr std::size_t chunk = 1024;
     crew.each((classes.size() + chunk - 1) / chunk, [&](std::size_t part, int worker) {
-        Sum& sum = sums[static_cast<std::size_t>(worker)];
+        Sum& sum = own[static_cast<std::size_t>(worker)].sum;
         const std::size_t to = std::min(classes.size(), (part + 1) * chunk);
         for (std::size_t i = part * chunk; i < to; ++i) {
             work(sum, classes[i]);
         }
     });
+    std::vector<Sum> sums;
+    sums.reserve(own.size());
+    for (Own& o : own) {
+        sums.push_back(std::move(o.sum));
+    }
     return sums;
 }
+
+// The draw tables of these modes (hold_odds.hpp), the class list and
+// `alongside`, built side by side on the crew before a pass.
+void prepareDeals(Crew& crew, std::span<const PlayMode> modes,
+                  const std::function<void()>& alongside = {});
 
 namespace everyDealDetail {
 

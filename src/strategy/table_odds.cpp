@@ -94,8 +94,8 @@ void workOutTables(std::span<const GameTable> tables) {
     if (asked.empty()) {
         return;
     }
-    // The crew first builds each mode's sums side by side, then makes the
-    // pass.
+    // The crew first builds each mode's sums and the class list side by
+    // side, then makes the pass.
     Crew crew;
     std::vector<PlayMode> modes;
     for (const GameTable& t : asked) {
@@ -103,7 +103,7 @@ void workOutTables(std::span<const GameTable> tables) {
             modes.push_back(t.mode);
         }
     }
-    crew.each(modes.size(), [&](std::size_t i, int) { drawCounts(modes[i]); });
+    prepareDeals(crew, modes);
     std::vector<Pays> pays;
     std::vector<PayLane> lanes;
     pays.reserve(asked.size());
