@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "cards/card.hpp"
@@ -14,6 +15,10 @@
 inline constexpr int deckSize = 52;
 inline constexpr int handSize = 5;
 inline constexpr int holdCount = 1 << handSize;  // the 32 ways to keep cards
+// Holds keep 0..5 cards: six sizes, written out for cppcheck, which takes
+// handSize + 1 in an array's size for five.
+inline constexpr std::size_t holdSizes = 6;
+static_assert(holdSizes == handSize + 1);
 inline constexpr int rankCount = 13;
 
 constexpr int codeOf(Card card) {

@@ -352,8 +352,8 @@ constexpr int bitsIn(unsigned bits) {
 constexpr std::uint32_t atMostOneOf(unsigned s) {
     return exactly[s][0] | exactly[s][1];
 }
-constexpr std::array<std::uint32_t, handSize + 1> ofSize = [] {
-    std::array<std::uint32_t, handSize + 1> t{};
+constexpr std::array<std::uint32_t, holdSizes> ofSize = [] {
+    std::array<std::uint32_t, holdSizes> t{};
     for (unsigned m = 0; m < holdCount; ++m) {
         t[static_cast<std::size_t>(cardsIn(m))] |= 1U << m;
     }

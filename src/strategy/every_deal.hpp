@@ -76,7 +76,7 @@ inline constexpr std::array<int, handSize + 2> sizeStart{0, 1, 6, 16, 26, 31, 32
 
 // Of the holds of each size, the most their draws pay, in every lane at
 // once: holds of one size are valued on one scale.
-using MostBySize = std::array<Lanes, handSize + 1>;
+using MostBySize = std::array<Lanes, holdSizes>;
 inline MostBySize mostBySize(const std::array<Lanes, holdCount>& paid) {
     using everyDealDetail::bySize;
     using everyDealDetail::sizeStart;

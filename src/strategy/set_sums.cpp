@@ -143,16 +143,16 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
     }
     // Five ranks: the hand's own category, and for five different ranks in
     // one suit what the flush changes.
-    std::array<std::vector<CountRow>, handSize + 1> mixed;
-    std::array<std::vector<CountRow>, handSize + 1> flush;
-    mixed[handSize].resize(rankPatternCount);
-    flush[handSize].resize(static_cast<std::size_t>(binomial[rankCount][handSize]));
+    std::vector<std::vector<CountRow>> mixedSums(handSize + 1);
+    std::vector<std::vector<CountRow>> flushSums(handSize + 1);
+    mixedSums[handSize].resize(rankPatternCount);
+    flushSums[handSize].resize(static_cast<std::size_t>(binomial[rankCount][handSize]));
     for (const auto& run : runs(handSize, false)) {
         const int* r = run.data();
         const std::size_t n = multisetNumber(r, handSize);
         const HandCategory category = scoring.byPattern(static_cast<int>(n), false);
         pat_[0][n] = static_cast<std::uint8_t>(category);
-        mixed[handSize][n] = unit(category <= paying ? category : 0);
+        mixedSums[handSize][n] = unit(category <= paying ? category : 0);
     }
     for (const auto& run : runs(handSize, true)) {
         const int* r = run.data();
@@ -162,28 +162,28 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
         pat_[1][n] = static_cast<std::uint8_t>(suited);
         CountRow change = unit(suited <= paying ? suited : 0);
         change -= unit(mixedCategory <= paying ? mixedCategory : 0);
-        flush[handSize][setNumber(r, handSize)] = change;
+        flushSums[handSize][setNumber(r, handSize)] = change;
     }
     // Fewer cards: each hand holding k cards holds 5 - k sets of k + 1 of
     // them, so the sum over the cards that could join, each as often as it is
     // in the deck, counts every hand 5 - k times.
     for (int k = handSize - 1; k >= 0; --k) {
         const auto ks = static_cast<std::size_t>(k);
-        mixed[ks].resize(static_cast<std::size_t>(binomial[rankCount + k - 1][k]));
-        flush[ks].resize(static_cast<std::size_t>(binomial[rankCount][k]));
+        mixedSums[ks].resize(static_cast<std::size_t>(binomial[rankCount + k - 1][k]));
+        flushSums[ks].resize(static_cast<std::size_t>(binomial[rankCount][k]));
         for (const auto& run : runs(k, false)) {
             const int* r = run.data();
             CountRow sum;
             for (int rank = 0; rank < rankCount; ++rank) {
                 const int held = static_cast<int>(std::count(r, r + k, rank));
                 const CountRow& more =
-                    mixed[ks + 1][multisetNumber(withRank(r, k, rank).data(), k + 1)];
+                    mixedSums[ks + 1][multisetNumber(withRank(r, k, rank).data(), k + 1)];
                 for (int card = held; card < 4; ++card) {
                     sum += more;
                 }
             }
             divide(sum, handSize - k);
-            mixed[ks][multisetNumber(r, k)] = sum;
+            mixedSums[ks][multisetNumber(r, k)] = sum;
         }
         // In a suited set the joining card is the one of its suit.
         for (const auto& run : runs(k, true)) {
@@ -191,23 +191,23 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
             CountRow sum;
             for (int rank = 0; rank < rankCount; ++rank) {
                 if (std::find(r, r + k, rank) == r + k) {
-                    sum += flush[ks + 1][setNumber(withRank(r, k, rank).data(), k + 1)];
+                    sum += flushSums[ks + 1][setNumber(withRank(r, k, rank).data(), k + 1)];
                 }
             }
             divide(sum, handSize - k);
-            flush[ks][setNumber(r, k)] = sum;
+            flushSums[ks][setNumber(r, k)] = sum;
         }
     }
     // No card or one card is always suited: four suits' flushes for none.
     for (int suit = 0; suit < 4; ++suit) {
-        mixed[0][0] += flush[0][0];
+        mixedSums[0][0] += flushSums[0][0];
     }
     for (std::size_t rank = 0; rank < rankCount; ++rank) {
-        mixed[1][rank] += flush[1][rank];
+        mixedSums[1][rank] += flushSums[1][rank];
     }
     for (std::size_t k = 0; k < handSize; ++k) {
-        mixed_[k] = std::move(mixed[k]);
-        flush_[k] = k >= 2 ? std::move(flush[k]) : std::vector<CountRow>{};
+        mixed_[k] = std::move(mixedSums[k]);
+        flush_[k] = k >= 2 ? std::move(flushSums[k]) : std::vector<CountRow>{};
     }
 }
 
