@@ -5,11 +5,10 @@ question: each is asked of both, their answers compared field by field
 so that a change in the machine's load falls on both alike. Prints the
 median wall time of each and the ratio; exits 1 if an answer differs.
 
-One core is the first core this process may run on (taskset -c N
-bench/odds_floor.py picks it); "every core" runs drawpoker-odds on all the
+One core is CORE, or the first core this process may run on; "every core" runs drawpoker-odds on all the
 cores it may use, the floor on one.
 
-    python3 bench/odds_floor.py [BUILD]      (RUNS=21 by default)
+    python3 bench/odds_floor.py [BUILD]      (RUNS=21, CORE=N)
 """
 import json
 import os
@@ -26,7 +25,7 @@ floor = os.path.join(build, "bench", "odds_floor")
 native = os.path.join(build, "bench", "odds_floor_native")
 runs = int(os.environ.get("RUNS", "21"))
 cores = sorted(os.sched_getaffinity(0))
-one = [cores[0]]
+one = [int(os.environ.get("CORE", cores[0]))]
 
 # name, drawpoker-odds's words, the floor's words, drawpoker-odds on one core
 rows = [

@@ -1,6 +1,7 @@
 #include "strategy/crew.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -35,7 +36,7 @@ struct Crew::Shared {
     std::condition_variable done;
     const std::function<void(std::size_t, int)>* job = nullptr;
     std::size_t count = 0;
-    std::size_t next = 0;
+    std::atomic<std::size_t> next{0};  // the next job, taken without the lock
     int round = 0;
     int working = 0;  // the workers that have the round's jobs still to end
     int absent = 0;   // workers that could not be started
@@ -69,15 +70,9 @@ Crew::~Crew() {
 
 void Crew::take(int worker) {
     Shared& s = *shared_;
-    for (;;) {
-        std::size_t i = 0;
-        {
-            const std::scoped_lock lock(s.mutex);
-            if (s.next >= s.count) {
-                return;
-            }
-            i = s.next++;
-        }
+    // The round's job and count were set under the lock before any worker
+    // was woken to it.
+    for (std::size_t i = s.next.fetch_add(1); i < s.count; i = s.next.fetch_add(1)) {
         (*s.job)(i, worker);
     }
 }

@@ -38,7 +38,7 @@ const Masks& masks() {
 
 class ClassWalk {
   public:
-    explicit ClassWalk(std::vector<DealClass>& out) : out_(out) {}
+    explicit ClassWalk(const std::function<void(const DealClass&)>& visit) : visit_(visit) {}
 
     void walk(int suit, int cardsLeft, int lastSize, std::size_t lastPlace) {
         if (suit == suitCount) {
@@ -62,26 +62,17 @@ class ClassWalk {
         }
     }
 
-    // The first suit's choices, its largest: every mask of two to five
-    // ranks, the larger first. walkFirst(from, to) walks the classes of
-    // those choices from..to - 1 (all of them, the whole list).
-    static std::size_t firstChoices() {
-        std::size_t n = 0;
-        for (int size = 2; size <= handSize; ++size) {
-            n += static_cast<std::size_t>(binomial[rankCount][size]);
-        }
-        return n;
-    }
-    void walkFirst(std::size_t from, std::size_t to) {
-        std::size_t first = 0;
+    // The first suit, its largest, takes one mask of two to five ranks, the
+    // larger first: walk the classes of the part-th of those.
+    void walkPart(std::size_t part) {
         for (int size = handSize; size >= 2; --size) {
             const auto& list = masks_[static_cast<std::size_t>(size)];
-            for (std::size_t place = 0; place < list.size(); ++place, ++first) {
-                if (first >= from && first < to) {
-                    chosen_[0] = list[place];
-                    walk(1, handSize - size, size, place);
-                }
+            if (part < list.size()) {
+                chosen_[0] = list[part];
+                walk(1, handSize - size, size, part);
+                return;
             }
+            part -= list.size();
         }
     }
 
@@ -105,10 +96,10 @@ class ClassWalk {
             deals /= run;
         }
         c.deals = deals;
-        out_.push_back(c);
+        visit_(c);
     }
 
-    std::vector<DealClass>& out_;
+    const std::function<void(const DealClass&)>& visit_;
     const std::array<std::vector<unsigned>, handSize + 1>& masks_ = masks().ofSize;
     const std::vector<std::uint64_t>& spread_ = masks().spread;
     std::array<unsigned, suitCount> chosen_{};
@@ -120,9 +111,17 @@ const std::vector<DealClass>& dealClasses() {
     static const std::vector<DealClass> classes = [] {
         std::vector<DealClass> list;
         list.reserve(134'459);
-        ClassWalk walk(list);
-        walk.walkFirst(0, ClassWalk::firstChoices());
+        const std::function<void(const DealClass&)> keep = [&](const DealClass& c) {
+            list.push_back(c);
+        };
+        for (std::size_t part = 0; part < dealClassParts; ++part) {
+            ClassWalk(keep).walkPart(part);
+        }
         return list;
     }();
     return classes;
+}
+
+void eachDealClassOf(std::size_t part, const std::function<void(const DealClass&)>& visit) {
+    ClassWalk(visit).walkPart(part);
 }

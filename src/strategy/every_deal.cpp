@@ -4,11 +4,9 @@
 
 void prepareDeals(Crew& crew, std::span<const PlayMode> modes,
                   const std::function<void()>& alongside) {
-    crew.each(modes.size() + 2, [&](std::size_t i, int) {
+    crew.each(modes.size() + 1, [&](std::size_t i, int) {
         if (i < modes.size()) {
             drawCounts(modes[i]);
-        } else if (i == modes.size()) {
-            dealClasses();
         } else if (alongside) {
             alongside();
         }

@@ -26,21 +26,16 @@
 // workers, to be added up.
 template <class Sum, class Work>
 std::vector<Sum> overEveryDeal(Crew& crew, const Work& work) {
-    const std::vector<DealClass>& classes = dealClasses();
     // A cache line or more each, so that no two workers write to one.
     struct alignas(64) Own {
         Sum sum{};
     };
     std::vector<Own> own(static_cast<std::size_t>(crew.size()));
-    // Many more chunks than threads, so that no thread waits long for the
-    // last one.
-    constexpr std::size_t chunk = 1024;
-    crew.each((classes.size() + chunk - 1) / chunk, [&](std::size_t part, int worker) {
+    // The classes walked in their parts, no list built first; the parts are
+    // many and uneven, and handed out one at a time.
+    crew.each(dealClassParts, [&](std::size_t part, int worker) {
         Sum& sum = own[static_cast<std::size_t>(worker)].sum;
-        const std::size_t to = std::min(classes.size(), (part + 1) * chunk);
-        for (std::size_t i = part * chunk; i < to; ++i) {
-            work(sum, classes[i]);
-        }
+        eachDealClassOf(part, [&](const DealClass& deal) { work(sum, deal); });
     });
     std::vector<Sum> sums;
     sums.reserve(own.size());
@@ -50,8 +45,8 @@ std::vector<Sum> overEveryDeal(Crew& crew, const Work& work) {
     return sums;
 }
 
-// The draw tables of these modes (hold_odds.hpp), the class list and
-// `alongside`, built side by side on the crew before a pass.
+// The draw tables of these modes (hold_odds.hpp) and `alongside`, built
+// side by side on the crew before a pass.
 void prepareDeals(Crew& crew, std::span<const PlayMode> modes,
                   const std::function<void()>& alongside = {});
 
