@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -538,6 +539,13 @@ int laneOf(PlayMode mode, int coins) {
 
 constexpr std::int64_t allDeals = 2'598'960;
 
+// Every class, walked part by part with no list built first.
+void eachDeal(const std::function<void(const DealClass&)>& visit) {
+    for (std::size_t part = 0; part < dealClassParts; ++part) {
+        eachDealClassOf(part, visit);
+    }
+}
+
 // Every deal for the lanes asked; with `probabilities` the final hands too.
 struct Sums {
     std::array<std::int64_t, laneCount> paid{};
@@ -547,7 +555,7 @@ struct Sums {
 Sums everyDeal(const Tables& t, bool probabilities) {
     Sums s;
     Deal d;
-    for (const DealClass& c : dealClasses()) {
+    eachDeal([&](const DealClass& c) {
         number(c.rising, d);
         holdPays(t.pays, d);
         const auto most = mostOfEachSize(d);
@@ -573,7 +581,7 @@ Sums everyDeal(const Tables& t, bool probabilities) {
                     counts[static_cast<std::size_t>(cat)] * weight;
             }
         }
-    }
+    });
     return s;
 }
 
@@ -608,7 +616,7 @@ std::string strategy(const Tables& t, PlayMode mode, int coins) {
     std::int64_t optimal = 0;
     std::int64_t agreeing = 0;
     Deal d;
-    for (const DealClass& c : dealClasses()) {
+    eachDeal([&](const DealClass& c) {
         number(c.rising, d);
         holdPays(t.pays, d);
         const std::int64_t best = bestValue(mostOfEachSize(d), l);
@@ -618,7 +626,7 @@ std::string strategy(const Tables& t, PlayMode mode, int coins) {
         paid[play.line] += v * c.deals;
         optimal += best * c.deals;
         agreeing += v == best ? c.deals : 0;
-    }
+    });
     std::string out = "{\"mode\":" + q(modeWord(mode)) +
                       ",\"coins\":" + std::string(coinsList(coins)) + ",\"lines\":[";
     std::int64_t total = 0;
