@@ -78,6 +78,7 @@ web-test: web-deps tests/web/node_modules/.installed
 
 web-bench: web tests/web/node_modules/.installed
 	node bench/web_bench.js $(WEB_BUILD)/site
+	node bench/page_bench.js $(WEB_BUILD)/site
 
 # puppeteer-core as the lockfile pins it; again only when the lockfile changes.
 tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json

@@ -1,5 +1,6 @@
 // The "Coach" box and the coach's panel, with its Review. The game's coach runs only while
 // the box is ticked; the game asks after the box at its waits for a key.
+import { announce } from "./announce.js";
 import { fit } from "./layout.js";
 import { stats } from "./screen.js";
 import { remember, remembered } from "./storage.js";
@@ -108,6 +109,8 @@ export function startCoachBox(changed) {
     coachBox.addEventListener("change", function () {
         coached = coachBox.checked;
         remember("drawpoker.coach", coached);
+        announce(coached ? "Coach on: its word on your marks once you pause, its verdict after "
+                           + "each hand." : "Coach off.");
         showCoach();
         canvas.focus();
         changed();

@@ -3,19 +3,24 @@
 // names the layouts).
 //
 // The screen is drawn with whole device pixels a dot, the same in every
-// dot, so letters and suits stay crisp: the largest whole scale at which
+// dot, so letters and suits stay crisp: the largest dot at which
 // everything fits the window, counted in device pixels (a phone at 3x uses
-// its density). Each layout that may stand is tried at each scale, largest
+// its density). Each layout that may stand is tried with each dot, largest
 // first, and the first that fits the window is kept.
 import { screenHeight, screenRows, screenWidth } from "./screen.js";
 import { remember, remembered } from "./storage.js";
 
-// Device pixels a dot at scale 1. A PC monitor showed the 360 x 400 dots
-// at 4:3, each dot about 1.5 times as wide as tall; 3 across and 2 down is
-// within 1.5 % of that. The square look draws each dot two square pixels
-// wide, a 9:5 picture.
-const pcLook = { across: 3, down: 2 };
+// A PC monitor showed the 360 x 400 dots at 4:3, so a dot was 1.48 times
+// as wide as tall. A dot of any whole device pixels across and down whose
+// shape is within 13 % of that keeps the look (3 x 2, 4 x 3, 5 x 3, 6 x 4,
+// 7 x 5, ...), and the picture may be as large as the window allows. The
+// square look draws each dot two square pixels wide, a 9:5 picture: where
+// no dot of the PC's shape fits, and whenever the player asks for it.
+const pcShape = (4 / 3) * (screenHeight / screenWidth);
+const shapeSlack = 0.13;
 const squareLook = { across: 2, down: 1 };
+// The PC's shape at its smallest, for a window too small for any dot.
+const smallestPcDot = { across: 3, down: 2 };
 
 const canvas = document.getElementById("screen");
 const screenBox = document.getElementById("screen-box");
@@ -27,8 +32,9 @@ const squareBox = document.getElementById("square-on");
 
 // Touch keys wherever a thumb or a narrow window is likely.
 const touchScreen = window.matchMedia("(pointer: coarse), (max-width: 760px)");
-const layoutClasses = ["desk", "upright", "sideways", "controls-beside", "controls-under-panel",
-                       "panel-beside", "panel-below", "panel-between", "panel-last"];
+const layoutClasses = ["desk", "upright", "sideways", "edge-to-edge", "controls-beside",
+                       "controls-under-panel", "panel-beside", "panel-below", "panel-between",
+                       "panel-last"];
 // Sideways, the panel's 24 lines share the window's height, at most 16 px
 // a line; beside the screen on a desk they are as tall as the machine's
 // rows. Letters smaller than this would be hard to read: the panel goes
@@ -41,6 +47,11 @@ const smallestPanelFont = 11;
 // room left at the window's sides.
 const slack = 0.5;
 const edge = 4;
+// The touch keys' least size, in CSS pixels: a fingertip a key, five keys
+// a row with their gaps (drawpoker.css); and their most, in the screen's rows.
+const fingertip = 44;
+const smallestKeys = { width: 5 * fingertip + 4 * 6 };
+const keyRows = 4;
 
 let squarePixels = false;
 
@@ -55,6 +66,9 @@ function setLayout(classes) {
 // and 800 device pixels at 3x are no whole number of those. So the box
 // holds the place, a 64th larger at most, and the canvas, one CSS pixel a
 // dot, is scaled into it by a transform, which is exact.
+//
+// The touch keys follow the screen: their rows no wider than it, each key
+// at most four of its text rows tall, and never less than a fingertip.
 function setScreenSize(across, down) {
     const ratio = window.devicePixelRatio || 1;
     const wide = across / ratio;
@@ -62,6 +76,9 @@ function setScreenSize(across, down) {
     screenBox.style.width = Math.ceil(screenWidth * wide * 64) / 64 + "px";
     screenBox.style.height = Math.ceil(screenHeight * high * 64) / 64 + "px";
     canvas.style.transform = "scale(" + wide + ", " + high + ")";
+    machine.style.setProperty("--keys-width", Math.max(screenWidth * wide, smallestKeys.width) + "px");
+    machine.style.setProperty("--key-height", Math.max(screenHeight * high / screenRows * keyRows,
+                                                       fingertip) + "px");
 }
 
 // The canvas's corner on a whole device pixel, where the layout put the
@@ -94,8 +111,9 @@ function clearPanelFont() {
     coachPanel.style.lineHeight = "";
 }
 
+// Laid out: neither it nor what holds it hidden.
 function shown(element) {
-    return !element.hidden && getComputedStyle(element).display !== "none";
+    return element.getClientRects().length > 0;
 }
 
 // How far the parts of the page reach past the window, across and down;
@@ -108,12 +126,19 @@ function overshoot(withPanel = true) {
     let top = 0;
     let right = view.clientWidth;
     let bottom = view.clientHeight;
-    [canvas, controls, touchKeys, withPanel ? coachPanel : null].forEach(function (element) {
-        if (element !== null && shown(element)) {
+    // Edge to edge, the screen alone may touch the window's sides.
+    const screenEdge = machine.classList.contains("edge-to-edge") ? 0 : edge;
+    // The keys' rows may overflow their box, which the room left sizes:
+    // their first and last keys say where they reach.
+    const keys = touchKeys.querySelectorAll("button");
+    [canvas, controls, touchKeys, keys[0], keys[keys.length - 1],
+     withPanel ? coachPanel : null].forEach(function (element) {
+        if (element && shown(element)) {
             const box = element.getBoundingClientRect();
-            left = Math.min(left, box.left - edge);
+            const room = element === canvas ? screenEdge : edge;
+            left = Math.min(left, box.left - room);
             top = Math.min(top, box.top);
-            right = Math.max(right, box.right + edge);
+            right = Math.max(right, box.right + room);
             bottom = Math.max(bottom, box.bottom);
         }
     });
@@ -173,8 +198,10 @@ function arrangements(touch, panel) {
                  { classes: ["desk", "panel-beside", "controls-under-panel"], fit: besideScreen }],
                 [afterAll(["desk", "panel-below"])]];
     }
+    // A phone upright may give the screen its whole width, where the
+    // room at the sides is all that keeps a larger dot out.
     if (!panel) {
-        return [[plain(["upright"]), plain(["sideways"])]];
+        return [[plain(["upright"]), plain(["upright", "edge-to-edge"]), plain(["sideways"])]];
     }
     // Sideways its lines share the window's height.
     const besideKeys = function () {
@@ -187,8 +214,10 @@ function arrangements(touch, panel) {
         return fitPanel(uprightPanelFont, "down");
     };
     return [[{ classes: ["upright", "panel-between"], fit: betweenKeys },
+             { classes: ["upright", "edge-to-edge", "panel-between"], fit: betweenKeys },
              { classes: ["sideways", "panel-beside"], fit: besideKeys }],
-            [afterAll(["upright", "panel-last"]), afterAll(["sideways", "panel-below"])]];
+            [afterAll(["upright", "panel-last"]), afterAll(["upright", "edge-to-edge", "panel-last"]),
+             afterAll(["sideways", "panel-below"])]];
 }
 
 // A window too small for the screen at one device pixel a dot's height:
@@ -207,22 +236,36 @@ function shrunk(layout, look) {
     return { across: look.across * shrink, down: look.down * shrink };
 }
 
-// The device pixels a dot at each whole scale that the window could hold,
-// largest first, for each look: the chosen one, then (for the PC's look,
-// which has few scales) the square look.
-function scales() {
+function shapeError(dot) {
+    return Math.abs(dot.across / dot.down / pcShape - 1);
+}
+
+// Every dot the window could hold, largest first, in two lists: those of
+// the PC's shape (none while Square pixels is ticked), then the square
+// look's at each whole scale. Of two dots as large, the truer shape first.
+function dotSizes() {
     const ratio = window.devicePixelRatio || 1;
     const view = document.documentElement;
-    const looks = squarePixels ? [squareLook] : [pcLook, squareLook];
-    return looks.map(function (look) {
-        const largest = Math.floor(Math.min(view.clientWidth * ratio / (screenWidth * look.across),
-                                            view.clientHeight * ratio / (screenHeight * look.down)));
-        const dots = [];
-        for (let scale = largest; scale >= 1; scale--) {
-            dots.push({ across: look.across * scale, down: look.down * scale });
+    const mostAcross = Math.floor(view.clientWidth * ratio / screenWidth);
+    const mostDown = Math.floor(view.clientHeight * ratio / screenHeight);
+    const square = [];
+    for (let scale = Math.min(Math.floor(mostAcross / squareLook.across), mostDown); scale >= 1; scale--) {
+        square.push({ across: squareLook.across * scale, down: squareLook.down * scale });
+    }
+    if (squarePixels) {
+        return [square];
+    }
+    const pc = [];
+    for (let down = 1; down <= mostDown; down++) {
+        for (let across = 1; across <= mostAcross; across++) {
+            if (shapeError({ across, down }) <= shapeSlack) {
+                pc.push({ across, down });
+            }
         }
-        return dots;
-    });
+    }
+    pc.sort((one, other) => other.across * other.down - one.across * one.down ||
+                            shapeError(one) - shapeError(other));
+    return [pc, square];
 }
 
 function fitsAt(dot, tries) {
@@ -258,10 +301,10 @@ function firstFitting(passes, looks, touch) {
 export function fit() {
     const touch = touchScreen.matches;
     const passes = arrangements(touch, !coachPanel.hidden);
-    let chosen = firstFitting(passes, scales(), touch);
+    let chosen = firstFitting(passes, dotSizes(), touch);
     if (chosen === null) {
         const last = passes[passes.length - 1];
-        chosen = shrunk(last[0], squarePixels ? squareLook : pcLook);
+        chosen = shrunk(last[0], squarePixels ? squareLook : smallestPcDot);
     }
     alignScreen();
     // For the tests and anyone curious: device pixels a dot, across x down.

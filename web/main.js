@@ -2,7 +2,7 @@
 // drawpoker.wasm (drawpoker.js loads it, after this module) and calls the
 // functions of the global drawpokerPage (browser_device.cpp); the modules
 // beside this one each do one part of the page.
-import { announce } from "./announce.js";
+import { announce, announceAfterPause } from "./announce.js";
 import { clearPanel, coachTicked, setPanel, setReview, startCoachBox } from "./coach.js";
 import { keysReady, startKeys } from "./keys.js";
 import { fit, startLayout } from "./layout.js";
@@ -27,6 +27,7 @@ window.drawpokerPage = {
     setPanel: setPanel,
     setReview: setReview,
     announce: announce,
+    announceAfterPause: announceAfterPause,
     coachTicked: coachTicked,
     afterFrame: afterFrame,
     presented: presented,

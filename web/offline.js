@@ -1,6 +1,9 @@
 // The page kept for play without the network (worker.js), and the notice
 // that a new version is ready. A browser without service workers, or a
-// page from file://, simply plays without them.
+// page from file://, simply plays without them. The notice stands among
+// the page's controls, which make room for it.
+import { fit } from "./layout.js";
+
 const notice = document.getElementById("update");
 const takeIt = document.getElementById("update-now");
 const later = document.getElementById("update-later");
@@ -11,8 +14,13 @@ const recheckMs = 60 * 60 * 1000;
 
 let taking = false;
 
+function showNotice(shown) {
+    notice.hidden = !shown;
+    fit();
+}
+
 function offer(registration) {
-    notice.hidden = false;
+    showNotice(true);
     takeIt.onclick = function () {
         taking = true;
         if (registration.waiting) {
@@ -53,7 +61,7 @@ export function startOffline() {
     });
     // Put off, the new version comes with the next visit.
     later.addEventListener("click", function () {
-        notice.hidden = true;
+        showNotice(false);
     });
     if (!("serviceWorker" in navigator) || !window.isSecureContext) {
         return;

@@ -1,6 +1,7 @@
 // The game's waits: drawpoker.wasm blocks in these (through Asyncify) and
 // goes on when they call wakeUp. The queue of keys for the game, the offer
 // of another game, sleeps and the clock.
+import { keyPressed } from "./announce.js";
 import { coachUnasked } from "./coach.js";
 
 // What a key wait gives back, instead of a key, when the player has ticked
@@ -24,6 +25,7 @@ const hopWaiters = [];
 // A key for the game, as its number (key_map.hpp); while "Play again" is
 // offered, any key takes it.
 export function keyArrived(number) {
+    keyPressed();
     if (playAgainWaiter !== null) {
         takePlayAgain();
         return;

@@ -87,6 +87,22 @@ std::string Coach::verdict() const {
            (best.ev - held).scaled(hand_->coins).decimal(4) + " coins on average.";
 }
 
+std::optional<HoldVerdict> Coach::holdVerdict(const GameState& game) const {
+    if (!hand_) {
+        return std::nullopt;
+    }
+    HoldVerdict verdict;
+    verdict.cards = hand_->cards;
+    verdict.drawn = hand_->drawn;
+    verdict.held = hand_->drawn ? hand_->held : keepMaskOf(game.discardFlags);
+    verdict.best = hand_->odds[0].keep;
+    const Fraction& held = oddsOfHold(hand_->odds, verdict.held).ev;
+    if (held != hand_->odds[0].ev) {
+        verdict.cost = (hand_->odds[0].ev - held).decimal(4);
+    }
+    return verdict;
+}
+
 PlayMode playModeOf(const GameState& game) {
     return game.highPoker ? PlayMode::high : PlayMode::lowball;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,17 @@
 #include "coach/session.hpp"
 #include "game/hand_observer.hpp"
 #include "screen/machine/device.hpp"
+
+// A hold against the best one of the hand, for a sentence of the Device's
+// own: the cards as dealt, the keep masks (bit k keeps the card at position
+// k + 1) and what the hold gives up a coin bet, to the panel's four places.
+struct HoldVerdict {
+    std::array<Card, 5> cards{};
+    unsigned held = 0;
+    unsigned best = 0;
+    std::string cost;  // empty when the hold is a best one
+    bool drawn = false;
+};
 
 // The coach: follows the hands through the cycle's two notices, works out
 // the value of every hold when the cards are dealt, and keeps its panel on
@@ -41,6 +53,9 @@ class Coach : public HandObserver {
     // "Coach: your hold was best.", or which hold was and what yours gave
     // up. Empty before the draw.
     std::string verdict() const;
+    // The marks as they stand (or as drawn) against the best hold; none
+    // before the first hand.
+    std::optional<HoldVerdict> holdVerdict(const GameState& game) const;
 
   private:
     Device& device_;

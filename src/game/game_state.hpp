@@ -10,6 +10,8 @@
 // The picture of one card: seven rows of five code page 437 characters.
 using CardPicture = std::array<std::string, 7>;
 
+class HandObserver;
+
 // Money of the game.
 inline constexpr Money freshPurse = Money::dollars(10);
 inline constexpr Money quarter = Money::cents(25);
@@ -37,6 +39,10 @@ struct GameState : HandInPlay {
     int payPerCoin = 0;
     std::int16_t coinsWon = 0;
     std::string lastKey;
+
+    // Who beside the machine hears of the game's events (hand_observer.hpp):
+    // the cycle's observer while it runs, else none.
+    HandObserver* observer = nullptr;
 
     // Fixed tables, filled at start by buildCardFaces and loadBetColumnOffsets
     // (the hand names are the cards' own: cards/hand_names.hpp).

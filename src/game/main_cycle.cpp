@@ -13,8 +13,9 @@
 #include "screen/drawings/table_screen.hpp"
 #include "screen/machine/text_screen.hpp"
 
-void startGame(GameState& game, TextScreen& screen) {
+void startGame(GameState& game, TextScreen& screen, HandObserver* observer) {
     game = GameState{};
+    game.observer = observer;
     buildCardFaces(game);
     screen.hideKeyLabels();
     loadBetColumnOffsets(game);
@@ -22,6 +23,8 @@ void startGame(GameState& game, TextScreen& screen) {
     screen.openTextScreen();
     // The new text mode brings the label line back; switch it off again.
     screen.hideKeyLabels();
+    // The help screen waits for its key.
+    tellPrompt(game, Prompt::help);
     drawHelpScreen(screen);
     drawTableScreen(game, screen);
 }
@@ -30,6 +33,7 @@ void runMainCycle(GameState& game, TextScreen& screen, HandObserver* observer,
                   RandomSource* deals) {
     MachineRandom machineRandom(screen);
     RandomSource* random = deals != nullptr ? deals : &machineRandom;
+    game.observer = observer;
     // One loop for every hand: the restarts of the betting phase go back to
     // its top instead of calling in again, so a long session never nests.
     for (;;) {

@@ -6,8 +6,9 @@ class HandObserver;
 class RandomSource;
 class TextScreen;
 
-// Start-up up to the table screen.
-void startGame(GameState& game, TextScreen& screen);
+// Start-up up to the table screen; the observer, when given, hears of the
+// help screen's prompt.
+void startGame(GameState& game, TextScreen& screen, HandObserver* observer = nullptr);
 // One hand after another, for ever; the program ends inside the prompts.
 // An observer, when given, is told when each hand's hold phase begins and
 // when its draw is done. The cards come from the machine's generator unless

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/hand_observer.hpp"
 #include "input/bet_rules.hpp"
 #include "input/prompts.hpp"
 #include "pacing/pacing.hpp"
@@ -74,34 +75,41 @@ Step handleFunctionKey(GameState& game, TextScreen& screen, int scanCode) {
         case 59:  // F1
             setTableColours(game, redTable);
             returnStake(game);
+            tellOption(game, Option::redTable);
             return Step::restartAtTable;
         case 60:  // F2
             setTableColours(game, blueTable);
             returnStake(game);
+            tellOption(game, Option::blueTable);
             return Step::restartAtTable;
         case 61:  // F3
             game.cardBackColour = (game.cardBackColour + 1) % 8;
             showCardBacks(game, screen);
+            tellOption(game, Option::cardBacks);
             return Step::waiting;
         case 62:  // F4: same cards, other pay table, stake taken afresh
             game.highPoker = !game.highPoker;
             drawTableScreen(game, screen);
             showCardBacks(game, screen);
             returnStake(game);
+            tellOption(game, Option::mode);
             return Step::entry;
         case 63:  // F5
             // The pacing counts a pause as five times the speed in a signed
             // 16-bit count; the speed stops growing where that count is full.
             game.dealSpeed = std::min(game.dealSpeed + slowDownStep, maxDealSpeed);
             writeMessage(game, screen, "SLOW DOWN DEAL");
+            tellOption(game, Option::slower);
             return Step::waiting;
         case 64:  // F6
             game.dealSpeed = 1;
             writeMessage(game, screen, "FAST DEAL");
+            tellOption(game, Option::fastDeal);
             return Step::waiting;
         case 65:  // F7
             game.freezeBet = !game.freezeBet;
             writeMessage(game, screen, game.freezeBet ? "FREEZE BET ON " : "FREEZE BET OFF");
+            tellOption(game, Option::freezeBet);
             return Step::waiting;
         case 68:  // F10
             screen.selectPage(helpPage);
@@ -116,6 +124,7 @@ Step handleCharacter(GameState& game, TextScreen& screen) {
     if (key == "S" || key == "s") {
         game.soundOn = !game.soundOn;
         writeMessage(game, screen, game.soundOn ? "SOUND ON " : "SOUND OFF");
+        tellOption(game, Option::sound);
         return Step::waiting;
     }
     if (key == "B" || key == "b") {
@@ -130,6 +139,7 @@ Step handleCharacter(GameState& game, TextScreen& screen) {
     }
     if (key == "C" || key == "c") {
         changeCoin(game, screen);
+        tellOption(game, Option::coin);
         return Step::status;
     }
     if (key == keys::enter) {
@@ -143,6 +153,7 @@ Step handleCharacter(GameState& game, TextScreen& screen) {
 }
 
 Step handleKey(GameState& game, TextScreen& screen) {
+    tellPrompt(game, screen.video().shownPage() == helpPage ? Prompt::help : Prompt::bet);
     game.lastKey = screen.waitKey();
     // The help page goes away with any key, and that key counts as well.
     screen.selectPage(tablePage);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/deck.hpp"
+#include "game/hand_observer.hpp"
 #include "pacing/pacing.hpp"
 #include "screen/drawings/card_drawing.hpp"
 #include "screen/drawings/table_screen.hpp"
@@ -14,6 +15,7 @@ void runHoldAndDraw(GameState& game, TextScreen& screen, RandomSource& random) {
     drawHoldMarks(game, screen);
 
     for (;;) {
+        tellPrompt(game, Prompt::hold);
         game.lastKey = screen.waitKey();
         const std::string& key = game.lastKey;
         if (key == keys::enter) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/hand_observer.hpp"
 #include "screen/drawings/table_layout.hpp"
 #include "screen/machine/text_screen.hpp"
 
@@ -13,10 +14,11 @@ constexpr std::string_view promptBlanks = "                            ";
 
 // The prompt on the message line and one key for it. Keys typed ahead are
 // kept: a key pressed before the prompt showed answers it.
-void ask(GameState& game, TextScreen& screen, std::string_view question) {
+void ask(GameState& game, TextScreen& screen, Prompt prompt, std::string_view question) {
     screen.placeCursor(messageLine, innerColumn);
     screen.setColours(brightColour, game.backgroundColour);
     screen.writeText(question);
+    tellPrompt(game, prompt);
     game.lastKey = screen.waitKey();
 }
 
@@ -33,7 +35,7 @@ void wipePrompt(TextScreen& screen) {
 }  // namespace
 
 void confirmQuit(GameState& game, TextScreen& screen) {
-    ask(game, screen, "  QUIT?   ARE YOU SURE? Y/N");
+    ask(game, screen, Prompt::quit, "  QUIT?   ARE YOU SURE? Y/N");
     if (saidYes(game)) {
         endProgram(screen);
     }
@@ -41,7 +43,7 @@ void confirmQuit(GameState& game, TextScreen& screen) {
 }
 
 void confirmOverLimit(GameState& game, TextScreen& screen) {
-    ask(game, screen, "  OVER LIMIT  QUIT? Y/N");
+    ask(game, screen, Prompt::overLimit, "  OVER LIMIT  QUIT? Y/N");
     if (saidYes(game)) {
         endProgram(screen);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cards/lowball.hpp"
+#include "game/hand_observer.hpp"
 #include "input/prompts.hpp"
 #include "screen/drawings/table_layout.hpp"
 #include "screen/drawings/table_screen.hpp"
@@ -14,6 +15,9 @@ void settleHand(GameState& game, TextScreen& screen) {
         game.highPoker ? classifyHighHand(game) : classifyLowballHand(game);
     if (category != 0) {
         game.payPerCoin = payPerCoin(game.highPoker, game.coinsBet, category);
+    }
+    tellSettled(game, category, category != 0 ? game.amountWon() : Money());
+    if (category != 0) {
         payWinnings(game, screen);
     }
     endOfHandPrompt(game, screen);
@@ -53,6 +57,7 @@ void endOfHandPrompt(GameState& game, TextScreen& screen) {
     screen.setColours(textColour, game.backgroundColour);
     screen.placeCursor(markLine, innerColumn);
     screen.writeText("ANY KEY TO PLAY AGAIN OR ESC TO QUIT");
+    tellPrompt(game, Prompt::playAgain);
     game.lastKey = screen.waitKey();
     if (game.lastKey == keys::esc) {
         confirmQuit(game, screen);

@@ -282,13 +282,6 @@ TEST(GameInTerminal, LostTerminalEndsTheGame) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // Another program left the terminal non-blocking: the flag belongs to the
 // open terminal, shared by every process on it. The terminal stops reading
 // for a while and the window is resized again and again meanwhile, far more
@@ -327,17 +320,11 @@ TEST(GameInTerminal, TerminalThatCannotPlaceTheCursorIsRefused) {
         SCOPED_TRACE(type);
         Options options = sized(25, 40);
         options.environment["TERM"] = type;
-        options.errorPath =
-            ::testing::TempDir() + "drawpoker-e2e-errors-" + std::to_string(getpid()) + ".txt";
-        TerminalSession session(options);
-        int status = 0;
-        ASSERT_TRUE(session.waitForExit(status));
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(session.output(), "");  // nothing at all on the terminal
-        const std::string errors = readFile(options.errorPath);
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_NE(errors.find(type), std::string::npos) << errors;
+        const RefusedStart run = startRefused(options, "cursor");
+        EXPECT_TRUE(run.exitedWithOne);
+        EXPECT_EQ(run.terminalOutput, "");  // nothing at all on the terminal
+        EXPECT_EQ(run.errorLines(), 1) << run.errors;
+        EXPECT_NE(run.errors.find(type), std::string::npos) << run.errors;
     }
 }
 

@@ -111,19 +111,12 @@ TEST(KeysInTerminal, TheEscapeDelaySetByHand) {
     EXPECT_TRUE(session.waitForText("QUIT?")) << session.screenText();
 
     options.environment["DRAWPOKER_ESCDELAY"] = "100ms";
-    options.errorPath =
-        ::testing::TempDir() + "drawpoker-e2e-escdelay-" + std::to_string(getpid()) + ".txt";
-    TerminalSession refused(options);
-    int status = 0;
-    ASSERT_TRUE(refused.waitForExit(status));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-    EXPECT_EQ(refused.output(), "");
-    std::ifstream file(options.errorPath);
-    std::stringstream errors;
-    errors << file.rdbuf();
-    const std::string said = errors.str();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("DRAWPOKER_ESCDELAY is '100ms'"), std::string::npos) << said;
+    const RefusedStart refused = startRefused(options, "escdelay");
+    EXPECT_TRUE(refused.exitedWithOne);
+    EXPECT_EQ(refused.terminalOutput, "");
+    EXPECT_EQ(refused.errorLines(), 1) << refused.errors;
+    EXPECT_NE(refused.errors.find("DRAWPOKER_ESCDELAY is '100ms'"), std::string::npos)
+        << refused.errors;
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -354,6 +359,33 @@ termios TerminalSession::modes() const {
     termios modes{};
     tcgetattr(slave_, &modes);
     return modes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+long RefusedStart::errorLines() const {
+    return std::count(errors.begin(), errors.end(), '\n');
+}
+
+RefusedStart startRefused(TerminalSession::Options options, const std::string& name) {
+    options.errorPath =
+        ::testing::TempDir() + "drawpoker-e2e-" + name + "-" + std::to_string(getpid()) + ".txt";
+    RefusedStart result;
+    {
+        TerminalSession session(options);
+        int status = 0;
+        result.exitedWithOne =
+            session.waitForExit(status) && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+        result.terminalOutput = session.output();
+    }
+    result.errors = readFile(options.errorPath);
+    std::remove(options.errorPath.c_str());
+    return result;
 }
 
 PlainRun runWithoutTerminal(const std::vector<std::string>& arguments,

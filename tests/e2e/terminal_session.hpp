@@ -113,5 +113,19 @@ struct PlainRun {
 PlainRun runWithoutTerminal(const std::vector<std::string>& arguments,
                             const std::map<std::string, std::string>& environment = {});
 
+// A start the game turns down, as the player meets it: whether it ended with
+// exit status 1, what reached the terminal (nothing, when all is well) and
+// what it wrote on standard error, into a file named after `name`.
+struct RefusedStart {
+    bool exitedWithOne = false;
+    std::string terminalOutput;
+    std::string errors;
+    long errorLines() const;
+};
+RefusedStart startRefused(TerminalSession::Options options, const std::string& name);
+
+// The whole of a file, or nothing where there is none.
+std::string readFile(const std::string& path);
+
 // The string capability of a terminal type, from terminfo.
 std::string terminfoString(const std::string& terminal, const char* capability);

@@ -72,13 +72,6 @@ TEST(TerminalTypes, DirectColourTerminalsShowThePalettesColours) {
     }
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 TEST(TerminalTypes, NoTermSaysSo) {
     for (const bool set : {false, true}) {
         SCOPED_TRACE(set ? "TERM empty" : "TERM unset");
@@ -89,16 +82,11 @@ TEST(TerminalTypes, NoTermSaysSo) {
             options.environment.erase("TERM");
             options.unset = {"TERM"};
         }
-        options.errorPath =
-            ::testing::TempDir() + "drawpoker-e2e-no-term-" + std::to_string(getpid()) + ".txt";
-        TerminalSession session(options);
-        int status = 0;
-        ASSERT_TRUE(session.waitForExit(status));
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-        EXPECT_EQ(session.output(), "");
-        const std::string errors = readFile(options.errorPath);
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_NE(errors.find("TERM is not set"), std::string::npos) << errors;
+        const RefusedStart run = startRefused(options, "no-term");
+        EXPECT_TRUE(run.exitedWithOne);
+        EXPECT_EQ(run.terminalOutput, "");
+        EXPECT_EQ(run.errorLines(), 1) << run.errors;
+        EXPECT_NE(run.errors.find("TERM is not set"), std::string::npos) << run.errors;
     }
 }
 
@@ -200,16 +188,11 @@ TEST(TerminalTypes, ABadTermIsCutInTheMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         Options options = forTerminal(c.term);
-        options.errorPath =
-            ::testing::TempDir() + "drawpoker-e2e-bad-term-" + std::to_string(getpid()) + ".txt";
-        TerminalSession session(options);
-        int status = 0;
-        ASSERT_TRUE(session.waitForExit(status));
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-        const std::string errors = readFile(options.errorPath);
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_NE(errors.find(c.shown), std::string::npos) << errors;
-        EXPECT_LT(errors.size(), 120u) << errors;
+        const RefusedStart run = startRefused(options, "bad-term");
+        EXPECT_TRUE(run.exitedWithOne);
+        EXPECT_EQ(run.errorLines(), 1) << run.errors;
+        EXPECT_NE(run.errors.find(c.shown), std::string::npos) << run.errors;
+        EXPECT_LT(run.errors.size(), 120u) << run.errors;
     }
 }
 

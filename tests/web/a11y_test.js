@@ -27,6 +27,10 @@ serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 function listen() {
     window.heard = [];
     document.addEventListener("DOMContentLoaded", () => {
+        // Only the game's own document has the log (not a frame of another).
+        if (!document.getElementById("announcements")) {
+            return;
+        }
         new MutationObserver((changes) => {
             for (const change of changes) {
                 for (const node of change.addedNodes) {
@@ -100,74 +104,138 @@ async function auditFindings(page) {
 }
 
 describe("the page for a player who cannot see it", () => {
-    // Keeps a pair or better, else the highest card, and draws the rest;
-    // every step is taken from what was heard, and the screen only checks it.
-    test("a whole hand played from the announcements alone", async (t) => {
-        const page = await openGame();
-        await page.keyboard.press("Enter");
+    // A control as a screen reader finds it: by its role and its name in
+    // the accessibility tree, never by an id or a place on the page.
+    const control = async (page, role, name) => {
+        const found = await page.$(`aria/${name}[role="${role}"]`);
+        assert.ok(found, `no ${role} named "${name}"`);
+        return found;
+    };
+    const tapKey = async (page, name) => (await control(page, "button", name)).tap();
+
+    // Three hands on a phone, each step taken from what was heard: keeps a
+    // pair or better, else the highest card, and draws the rest; the
+    // screen only checks what was heard. The coach comes in for the third.
+    test("three hands played from the announcements and the accessibility tree alone", async (t) => {
+        const page = await openGame(uprightPhone);
+        const enter = "Enter, deal or draw";
+        await tapKey(page, enter);
         await hear(page, /^High poker, quarters: bet 1 coin, purse \$9\.75\.$/);
+        await hear(page, /^Enter deals; B raises the bet; C changes the coin; F10 for help\.$/);
         // The coin notes off: a big win then counts up at once.
-        await page.keyboard.press("s");
+        await tapKey(page, "S, sound on or off");
         await hear(page, /^Sound off\.$/);
+        await tapKey(page, "F3, next card-back colour");
+        await hear(page, /^Card backs now \w+\.$/);
 
-        const before = (await heardAll(page)).length;
-        await page.keyboard.press("Enter");
-        const dealt = await hear(page, /^Your cards: /);
-        const cards = /^Your cards: (.*)\.$/.exec(dealt)[1].split(", ").map(cardOf);
-        assert.equal(cards.length, 5, dealt);
-        assert.deepEqual(await cardsOnScreen(page), asOnScreen(cards), "the cards heard are not those shown");
-        assert.ok((await heardAll(page)).length - before <= 2, "the deal was told in more than its cards and the keys");
+        for (let hand = 1; hand <= 3; hand++) {
+            if (hand === 3) {
+                const coach = await control(page, "checkbox", "Coach");
+                await coach.tap();
+                await hear(page, /^Coach on/);
+            }
+            const before = (await heardAll(page)).length;
+            await tapKey(page, enter);
+            const dealt = await hear(page, /^Your cards: /);
+            const cards = /^Your cards: (.*)\.$/.exec(dealt)[1].split(", ").map(cardOf);
+            assert.equal(cards.length, 5, dealt);
+            assert.deepEqual(await cardsOnScreen(page), asOnScreen(cards), "the cards heard are not those shown");
+            await hear(page, hand === 1 ? /^1 to 5 drops a card or keeps it again; Enter draws\.$/ : /^1 to 5 drop, Enter draws\.$/);
+            assert.ok((await heardAll(page)).length - before <= 3, "the deal was told in more than its cards and the keys");
 
-        const count = (rank) => cards.filter((card) => card.rank === rank).length;
-        const paired = cards.map((card) => count(card.rank) >= 2);
-        const highest = cards.reduce((best, card, k) =>
-            ((card.rank === 1 ? 14 : card.rank) > (cards[best].rank === 1 ? 14 : cards[best].rank) ? k : best), 0);
-        const drop = cards.map((card, k) => (paired.some(Boolean) ? !paired[k] : k !== highest));
-        // A mark taken back is told too.
-        const kept = drop.indexOf(false);
-        await page.keyboard.press(String(kept + 1));
-        await hear(page, new RegExp(`^Card ${kept + 1} dropped\\.$`));
-        await page.keyboard.press(String(kept + 1));
-        await hear(page, new RegExp(`^Card ${kept + 1} held\\.$`));
-        for (const [k, dropped] of drop.entries()) {
-            if (dropped) {
-                await page.keyboard.press(String(k + 1));
-                await hear(page, new RegExp(`^Card ${k + 1} dropped\\.$`));
+            const count = (rank) => cards.filter((card) => card.rank === rank).length;
+            const paired = cards.map((card) => count(card.rank) >= 2);
+            const highest = cards.reduce((best, card, k) =>
+                ((card.rank === 1 ? 14 : card.rank) > (cards[best].rank === 1 ? 14 : cards[best].rank) ? k : best), 0);
+            const drop = cards.map((card, k) => (paired.some(Boolean) ? !paired[k] : k !== highest));
+            const marked = (k, how) => new RegExp(`^${cards[k].words[0].toUpperCase()}${cards[k].words.slice(1)} ${how}, card ${k + 1}\\.$`);
+            // A mark taken back is told too.
+            const kept = drop.indexOf(false);
+            await tapKey(page, `${kept + 1}, drop or keep card ${kept + 1}`);
+            await hear(page, marked(kept, "dropped"));
+            await tapKey(page, `${kept + 1}, drop or keep card ${kept + 1}`);
+            await hear(page, marked(kept, "kept"));
+            for (const [k, dropped] of drop.entries()) {
+                if (dropped) {
+                    await tapKey(page, `${k + 1}, drop or keep card ${k + 1}`);
+                    await hear(page, marked(k, "dropped"));
+                }
+            }
+            if (hand === 3) {
+                // The coach's word on the marks, once they rest: on a slow
+                // machine a pause between two taps may have brought it.
+                const marksTold = page.readFrom;
+                page.readFrom = before;
+                await hear(page, /^Coach: your marks (are a best hold|cost \d\.\d{4} a coin bet; best: (keep the .+|stand pat|draw five new cards))\.$/);
+                page.readFrom = Math.max(page.readFrom, marksTold);
+            }
+
+            await tapKey(page, enter);
+            const drawn = await hear(page, /^(Drawn: |You stand pat\.$)/);
+            const replaced = drawn.startsWith("You") ? [] : /^Drawn: (.*)\.$/.exec(drawn)[1].split("; ").map((part) => {
+                const [, position, words] = /^card (\d), (.*)$/.exec(part);
+                return { k: Number(position) - 1, card: cardOf(words) };
+            });
+            assert.deepEqual(replaced.map((r) => r.k), drop.flatMap((d, k) => (d ? [k] : [])));
+            const final = cards.map((card, k) => (replaced.find((r) => r.k === k) || { card }).card);
+
+            const result = await hear(page, /you win|^No win/);
+            if (result.startsWith("No win")) {
+                assert.equal(result.replace(/; purse.*/, ""), `No win with ${final.map((card) => card.words).join(", ")}`);
+            }
+            const purse = /purse (-?\$\d+\.\d\d)\.$/.exec(result);
+            assert.ok(purse, `no purse in "${result}"`);
+            if (hand === 3) {
+                await hear(page, /^Coach: (your hold was best|best was to .+; yours gave up \d+\.\d{4} a coin bet)\.$/);
+            }
+            await hear(page, /^Any key plays again; Esc quits\.$/);
+            assert.deepEqual(await cardsOnScreen(page), asOnScreen(final), "the hand heard is not the one shown");
+            const shownPurse = (await page.$eval("#screen-text", (element) => element.textContent)).split("\n")[16];
+            assert.ok(shownPurse.includes(purse[1]), `heard ${purse[1]}, the screen shows "${shownPurse}"`);
+            if (hand < 3) {
+                await tapKey(page, enter);
+                await hear(page, /^New hand: bet 1 coin, purse .*\. Enter deals, B raises, C the coin, F10 help\.$/);
             }
         }
 
-        await page.keyboard.press("Enter");
-        const drawn = await hear(page, /^(Drawn: |You stand pat\.$)/);
-        const replaced = drawn.startsWith("You") ? [] : /^Drawn: (.*)\.$/.exec(drawn)[1].split("; ").map((part) => {
-            const [, position, words] = /^card (\d), (.*)$/.exec(part);
-            return { k: Number(position) - 1, card: cardOf(words) };
-        });
-        assert.deepEqual(replaced.map((r) => r.k), drop.flatMap((d, k) => (d ? [k] : [])));
-        const final = cards.map((card, k) => (replaced.find((r) => r.k === k) || { card }).card);
-
-        const result = await hear(page, /you win|^No win/);
-        const purse = /purse (-?\$\d+\.\d\d)\.$/.exec(result);
-        assert.ok(purse, `no purse in "${result}"`);
-        await hear(page, /^Any key plays again; Esc quits\.$/);
-        assert.deepEqual(await cardsOnScreen(page), asOnScreen(final), "the hand heard is not the one shown");
-        const shownPurse = (await page.$eval("#screen-text", (element) => element.textContent)).split("\n")[16];
-        assert.ok(shownPurse.includes(purse[1]), `heard ${purse[1]}, the screen shows "${shownPurse}"`);
-
-        await page.keyboard.press("Escape");
+        await tapKey(page, "Esc, end the game");
         await hear(page, /^Quit\? Y or N\.$/);
-        await page.keyboard.press("n");
+        await tapKey(page, "N, no");
         await hear(page, /^New hand: bet 1 coin, purse /);
-        // The end, and another game.
-        await page.keyboard.press("Escape");
-        await hear(page, /^Quit\? Y or N\.$/);
-        await page.keyboard.press("y");
-        await hear(page, /^Game over\. Any key starts a new game with \$10\.00\.$/);
-        await page.keyboard.press("n");
+        await tapKey(page, "F10, help");
         await hear(page, /^Help screen/);
+        // The end, and another game: the key that leaves the help counts.
+        await tapKey(page, "Esc, end the game");
+        await hear(page, /^Quit\? Y or N\.$/);
+        await tapKey(page, "Y, yes");
+        await hear(page, /^Game over\. Any key starts a new game with \$10\.00\.$/);
+        await (await control(page, "button", "Play again")).tap();
+        await hear(page, /^Help screen/);
+        (await control(page, "checkbox", "Coach")).tap();  // leave it as found
+        await hear(page, /^Coach off\.$/);
         for (const line of await heardAll(page)) {
             t.diagnostic(`heard: ${line}`);
         }
         assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    // Tab takes the touch keys as they stand, row by row.
+    test("Tab takes the touch keys in the order they are seen", async () => {
+        const page = await openGame(uprightPhone);
+        const seen = await page.$$eval("#touch-keys button", (buttons) => buttons
+            .map((button) => ({ key: button.textContent, box: button.getBoundingClientRect() }))
+            .sort((one, other) => one.box.top - other.box.top || one.box.left - other.box.left)
+            .map((button) => button.key));
+        const tabbed = [];
+        for (let tabs = 0; tabs < 40 && tabbed.length < seen.length; tabs++) {
+            await page.keyboard.press("Tab");
+            const key = await page.evaluate(() => (document.activeElement.dataset || {}).key && document.activeElement.textContent);
+            if (key) {
+                tabbed.push(key);
+            }
+        }
+        assert.deepEqual(tabbed, seen);
         await page.close();
     });
 
@@ -239,7 +307,7 @@ describe("the page for a player who cannot see it", () => {
         // The coach's verdict follows the result.
         await page.keyboard.press("Enter");
         await hear(page, /you win|^No win/);
-        await hear(page, /^Coach: (your hold was best|.+ was best; yours gave up \d+\.\d{4} coins on average)\.$/);
+        await hear(page, /^Coach: (your hold was best|best was to .+; yours gave up \d+\.\d{4} a coin bet)\.$/);
         assert.deepEqual(await auditFindings(page), [], "the coach's verdict");
         await page.click("#coach-toggle");  // leave it as found
 

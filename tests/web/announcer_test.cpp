@@ -1,11 +1,15 @@
 // The announcer through the real cycle of hands on the scripted Device,
-// hooked in as the page hooks it: at every present and every wait for a
-// key. Each test reads the sentences a screen reader would have spoken.
+// hooked in as the page hooks it: told the game's events, its sentences
+// taken at every present and every wait for a key. Each test reads the
+// sentences a screen reader would have spoken.
 #include "screen/web/announcer.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +25,11 @@
 namespace {
 
 const std::string F1 = keys::function(1);
+const std::string F2 = keys::function(2);
+const std::string F3 = keys::function(3);
 const std::string F4 = keys::function(4);
 const std::string F5 = keys::function(5);
+const std::string F6 = keys::function(6);
 const std::string F7 = keys::function(7);
 const std::string F10 = keys::function(10);
 
@@ -46,8 +53,18 @@ struct CoachThenAnnouncer : HandObserver {
     }
     void handDrawn(const GameState& game) override {
         coach.handDrawn(game);
-        announcer.coachVerdict(coach.verdict());
+        announcer.coachVerdict(coach.holdVerdict(game));
         announcer.handDrawn(game);
+    }
+    void handSettled(const GameState& game, HandCategory category, Money won) override {
+        announcer.handSettled(game, category, won);
+    }
+    void prompting(const GameState& game, Prompt prompt) override {
+        announcer.prompting(game, prompt);
+        announcer.coachWhileMarking(coach.holdVerdict(game));
+    }
+    void optionChanged(const GameState& game, Option option) override {
+        announcer.optionChanged(game, option);
     }
 };
 
@@ -60,15 +77,17 @@ class AnnouncedGame : public ::testing::Test {
     Announcer announcer;
     std::vector<std::string> heard;
 
+    std::vector<std::string> afterPauses;  // what the page would say once the marking pauses
+    std::function<void()> beforeCycle = [] {};
+
     void SetUp() override {
         device.setTimeOfDay(10, 7, 5);
-        screen.setBeforePresent([this] {
-            announcer.presenting(game, screen.video());
-            hear();
-        });
+        screen.setBeforePresent([this] { hear(); });
         device.atKeyWait = [this] {
-            announcer.waitingForKey(game, screen.video());
             hear();
+            if (std::optional<std::string> sentence = announcer.takeAfterPause()) {
+                afterPauses.push_back(*sentence);
+            }
         };
     }
 
@@ -81,7 +100,8 @@ class AnnouncedGame : public ::testing::Test {
     void play(HandObserver& observer) {
         EXPECT_THROW(
             {
-                startGame(game, screen);
+                startGame(game, screen, &observer);
+                beforeCycle();
                 runMainCycle(game, screen, &observer, &deals);
             },
             ScriptExhausted);
@@ -94,7 +114,8 @@ const std::string helpSentence =
     "Help screen: the screen's text lists the keys. Any key goes on to the table.";
 
 // One hand from the help screen to the next bet, with the sound on: the
-// result is told once, as the win shows, not at every coin of the count-up.
+// keys of each prompt, each mark by its card, the result once, as the win
+// shows, not at every coin of the count-up.
 TEST_F(AnnouncedGame, AHandIsToldOnceInShortSentences) {
     deal("2H 7H 9H KH 4C");
     deal("JH");
@@ -105,49 +126,73 @@ TEST_F(AnnouncedGame, AHandIsToldOnceInShortSentences) {
     EXPECT_EQ(heard, (Sentences{
                          helpSentence,
                          "High poker, quarters: bet 1 coin, purse $9.75.",
+                         "Enter deals; B raises the bet; C changes the coin; F10 for help.",
                          "Your cards: two of hearts, seven of hearts, nine of hearts, king of "
                          "hearts, four of clubs.",
                          "1 to 5 drops a card or keeps it again; Enter draws.",
-                         "Card 5 dropped.",
-                         "Card 2 dropped.",
-                         "Card 2 held.",
+                         "Four of clubs dropped, card 5.",
+                         "Seven of hearts dropped, card 2.",
+                         "Seven of hearts kept, card 2.",
                          "Drawn: card 5, jack of hearts.",
                          "Flush, you win $2.75; purse $12.50.",
                          "Any key plays again; Esc quits.",
                          "Quit? Y or N.",
-                         "New hand: bet 1 coin, purse $12.25.",
+                         "New hand: bet 1 coin, purse $12.25. Enter deals, B raises, C the coin, "
+                         "F10 help.",
                      }));
 }
 
-// The option keys, each told as what it changed; a key that changes
-// nothing (F5 twice says its message twice) is still told.
-TEST_F(AnnouncedGame, OptionKeysAreToldAsTheyChangeTheTable) {
-    device.pushKeys({keys::enter, "C", "B", "S", F7, F5, F5, F4, F1, F10, "x", keys::esc, "N"});
+// Every option key, each told as what it did; a key that changes nothing
+// (F5 twice) is still told. The help screen again, then the whole table.
+TEST_F(AnnouncedGame, OptionKeysAreToldAsWhatTheyDid) {
+    device.pushKeys({keys::enter, "C", "B", "S", "S", F7, F5, F5, F6, F3, F3, F4, F1, F2, F10, "x",
+                     keys::esc, "N"});
     play();
     EXPECT_EQ(heard, (Sentences{
                          helpSentence,
                          "High poker, quarters: bet 1 coin, purse $9.75.",
+                         "Enter deals; B raises the bet; C changes the coin; F10 for help.",
                          "Halves, bet 1 coin, purse $9.50.",
                          "Bet 2 coins, purse $9.00.",
                          "Sound off.",
+                         "Sound on.",
                          "Freeze bet on.",
-                         "Slow down deal.",
-                         "Slow down deal.",
+                         "Deal slower.",
+                         "Deal slower.",
+                         "Fast deal.",
+                         "Card backs now magenta.",
+                         "Card backs now brown.",
                          "Lowball.",
                          "Red table.",
+                         "Blue table.",
                          helpSentence,
                          "Lowball, halves: bet 2 coins, purse $9.00.",
+                         "Enter deals; B raises the bet; C changes the coin; F10 for help.",
                          "Quit? Y or N.",
                          "Bet 2 coins, purse $9.00.",
                      }));
 }
 
-// The result of each kind of hand, with the amounts the table pays.
+// Past the credit limit the game asks first; declined, the purse starts afresh.
+TEST_F(AnnouncedGame, TheOverLimitPromptIsTold) {
+    beforeCycle = [this] { game.purse = Money::cents(-9875); };
+    device.pushKeys({keys::enter, "B", "N"});
+    play();
+    EXPECT_EQ(heard, (Sentences{
+                         helpSentence,
+                         "High poker, quarters: bet 1 coin, purse -$99.00.",
+                         "Enter deals; B raises the bet; C changes the coin; F10 for help.",
+                         "Over the credit limit. Quit? Y or N.",
+                         "Bet 1 coin, purse $9.75.",
+                     }));
+}
+
+// The result of every hand of both modes, stood pat on as dealt, with the
+// amounts the table pays; a hand that pays nothing is restated.
 struct ResultCase {
     const char* name;
     const char* dealt;
-    const char* drawn;
-    Sentences keys;  // after the help screen's
+    Sentences keys;  // after the help screen's Enter, up to the deal
     const char* result;
 };
 
@@ -155,11 +200,11 @@ class AnnouncedResult : public AnnouncedGame, public ::testing::WithParamInterfa
 
 TEST_P(AnnouncedResult, NamesTheHandTheWinAndThePurseAfterTheCountUp) {
     deal(GetParam().dealt);
-    deal(GetParam().drawn);
     device.pushKey(keys::enter);
     for (const std::string& key : GetParam().keys) {
         device.pushKey(key);
     }
+    device.pushKey(keys::enter);  // stands pat
     play();
     ASSERT_GE(heard.size(), 2U);
     EXPECT_EQ(heard[heard.size() - 2], GetParam().result);
@@ -171,17 +216,76 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Five coins deal at once; the royal's bonus of 800 a coin.
         ResultCase{"RoyalFlushOnFiveCoins",
-                   "TS JS 3S QS KS",
-                   "AS",
-                   {"S", "B", "B", "B", "B", "3", keys::enter},
+                   "TS JS AS QS KS",
+                   {"S", "B", "B", "B", "B"},
                    "Royal flush, you win $1000.00; purse $1008.75."},
-        ResultCase{"LowballSixFour",
-                   "AH 2D 3C 4S KH",
-                   "6C",
-                   {F4, keys::enter, "5", keys::enter},
-                   "6 4 3 2 1 any suits, you win $25.00; purse $34.75."},
+        ResultCase{"RoyalFlush",
+                   "TS JS AS QS KS",
+                   {keys::enter},
+                   "Royal flush, you win $62.50; purse $72.25."},
+        ResultCase{"StraightFlush",
+                   "5H 6H 7H 8H 9H",
+                   {keys::enter},
+                   "Straight flush, you win $25.00; purse $34.75."},
+        ResultCase{"FourOfAKind",
+                   "9C 9D 9H 9S 2C",
+                   {keys::enter},
+                   "Four of a kind, you win $12.50; purse $22.25."},
+        ResultCase{"FullHouse",
+                   "KH KD KC 3S 3H",
+                   {keys::enter},
+                   "Full house, you win $5.00; purse $14.75."},
+        ResultCase{"Flush", "2H 7H 9H KH 4H", {keys::enter}, "Flush, you win $2.75; purse $12.50."},
         ResultCase{
-            "NoWin", "2H 7D 9C KS 4C", "", {keys::enter, keys::enter}, "No win; purse $9.75."}),
+            "Straight", "5C 6D 7H 8S 9C", {keys::enter}, "Straight, you win $1.25; purse $11.00."},
+        ResultCase{"ThreeOfAKind",
+                   "QH QD QC 4S 7H",
+                   {keys::enter},
+                   "Three of a kind, you win $0.75; purse $10.50."},
+        ResultCase{
+            "TwoPair", "JH JD 4C 4S 9H", {keys::enter}, "Two pair, you win $0.50; purse $10.25."},
+        ResultCase{"NoWin",
+                   "JH JD 4C 7S 9H",
+                   {keys::enter},
+                   "No win with jack of hearts, jack of diamonds, four of clubs, seven of "
+                   "spades, nine of hearts; purse $9.75."},
+        ResultCase{"LowballSixFourSameSuit",
+                   "6H 4H 3H 2H AH",
+                   {F4, keys::enter},
+                   "6 4 3 2 1 same suit, you win $62.50; purse $72.25."},
+        ResultCase{"LowballSixFourAnySuits",
+                   "6H 4D 3C 2S AH",
+                   {F4, keys::enter},
+                   "6 4 3 2 1 any suits, you win $25.00; purse $34.75."},
+        ResultCase{"LowballSevenFour",
+                   "7H 4D 3C 2S AH",
+                   {F4, keys::enter},
+                   "7 4 low, you win $12.50; purse $22.25."},
+        ResultCase{"LowballSevenFive",
+                   "7H 5D 3C 2S AH",
+                   {F4, keys::enter},
+                   "7 5 low, you win $5.00; purse $14.75."},
+        ResultCase{"LowballSevenSix",
+                   "7H 6D 3C 2S AH",
+                   {F4, keys::enter},
+                   "7 6 low, you win $2.75; purse $12.50."},
+        ResultCase{"LowballEightFour",
+                   "8H 4D 3C 2S AH",
+                   {F4, keys::enter},
+                   "8 4 low, you win $1.25; purse $11.00."},
+        ResultCase{"LowballEightFive",
+                   "8H 5D 3C 2S AH",
+                   {F4, keys::enter},
+                   "8 5 low, you win $0.75; purse $10.50."},
+        ResultCase{"LowballEightSix",
+                   "8H 6D 3C 2S AH",
+                   {F4, keys::enter},
+                   "8 6 low, you win $0.50; purse $10.25."},
+        ResultCase{"LowballNoWin",
+                   "9H 6D 3C 2S AH",
+                   {F4, keys::enter},
+                   "No win with nine of hearts, six of diamonds, three of clubs, two of spades, "
+                   "ace of hearts; purse $9.75."}),
     [](const ::testing::TestParamInfo<ResultCase>& param) {
         return std::string(param.param.name);
     });
@@ -198,9 +302,11 @@ TEST_F(AnnouncedGame, TheFifthCoinIsToldBeforeTheCards) {
               "of clubs.");
 }
 
-// With the coach, its verdict follows the result. The best hold of
-// 9h Th 3c Jd 4d is the two hearts; keeping the jack too gives up 0.0679.
-TEST_F(AnnouncedGame, TheCoachsVerdictFollowsTheResult) {
+// With the coach, its word on the marks waits for a pause in the marking
+// (the page says it then), and its verdict follows the result, naming
+// cards. The best hold of 9h Th 3c Jd 4d is the two hearts; keeping the
+// jack too gives up 0.0679 a coin.
+TEST_F(AnnouncedGame, TheCoachNamesCardsWhileMarkingAndAfterTheResult) {
     Coach coach(device);
     CoachThenAnnouncer both(coach, announcer);
     deal("9H TH 3C JD 4D");
@@ -208,9 +314,32 @@ TEST_F(AnnouncedGame, TheCoachsVerdictFollowsTheResult) {
     device.pushKeys({keys::enter, keys::enter, "3", "5", keys::enter});
     play(both);
     ASSERT_GE(heard.size(), 3U);
-    EXPECT_EQ(heard[heard.size() - 3], "No win; purse $9.75.");
+    EXPECT_EQ(heard[heard.size() - 3],
+              "No win with nine of hearts, ten of hearts, two of spades, jack of diamonds, five "
+              "of spades; purse $9.75.");
     EXPECT_EQ(heard[heard.size() - 2],
-              "Coach: keep 1 2 was best; yours gave up 0.0679 coins on average.");
+              "Coach: best was to keep the nine of hearts and the ten of hearts; yours gave up "
+              "0.0679 a coin bet.");
+    EXPECT_EQ(afterPauses,
+              (Sentences{"Coach: your marks cost 0.3648 a coin bet; best: keep the nine of "
+                         "hearts and the ten of hearts.",
+                         "Coach: your marks cost 0.3648 a coin bet; best: keep the nine of "
+                         "hearts and the ten of hearts.",
+                         "Coach: your marks cost 0.0679 a coin bet; best: keep the nine of "
+                         "hearts and the ten of hearts.",
+                         ""}));
+}
+
+TEST(AnnouncerWords, HoldsAsAPlayerSaysThem) {
+    const std::vector<Card> cards = cardsFromText("QS 4H QD AS 4C");
+    std::array<Card, 5> hand{};
+    std::copy(cards.begin(), cards.end(), hand.begin());
+    EXPECT_EQ(holdInWords(hand, 0b00101), "keep the two queens");
+    EXPECT_EQ(holdInWords(hand, 0b11111), "stand pat");
+    EXPECT_EQ(holdInWords(hand, 0), "draw five new cards");
+    EXPECT_EQ(holdInWords(hand, 0b11011),
+              "keep the queen of spades, the two fours and the ace of spades");
+    EXPECT_EQ(holdInWords(hand, 0b01000), "keep the ace of spades");
 }
 
 TEST(AnnouncerWords, CardsAndMoney) {

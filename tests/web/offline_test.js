@@ -234,6 +234,77 @@ describe("drawpoker kept for play without the network", () => {
         }
     });
 
+    // The worker's own faults, each as the player would meet it: a build
+    // whose file is not the one its list names (the page keeps the build it
+    // has, and the half-kept new one goes), another site's cache on the same
+    // origin (left alone), and HEAD and POST (never answered from the cache).
+    test("the worker keeps its build against a bad one, leaves other caches alone, and lets HEAD and POST through", async () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), "drawpoker-site-"));
+        fs.cpSync(site, folder, { recursive: true });
+        const own = await serve(folder);
+        const page = await freshPage();
+        const css = path.join(folder, "drawpoker.css");
+        const cssOf = () => page.evaluate(() => fetch("drawpoker.css").then((response) => response.text()));
+        const list = (mark) => {
+            fs.appendFileSync(css, `/* ${mark} */\n`);
+            execFileSync("cmake", [`-DSITE=${folder}`, "-P", finishSite], { stdio: "ignore" });
+            return buildOf(folder);
+        };
+        // The next build's worker, installed or thrown away.
+        const nextWorker = () => page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            const settled = new Promise((resolve) => {
+                registration.addEventListener("updatefound", () => {
+                    const worker = registration.installing;
+                    worker.addEventListener("statechange", () => {
+                        if (worker.state === "installed" || worker.state === "redundant") {
+                            resolve(worker.state);
+                        }
+                    });
+                });
+            });
+            await registration.update();
+            return settled;
+        });
+        try {
+            await page.goto(own.url, { waitUntil: "load" });
+            const first = buildOf(folder);
+            await keptByWorker(page);
+            await page.evaluate(() => caches.open("another-app").then((cache) => cache.put("mine", new Response("mine"))));
+
+            // Listed, then changed: the file is not the one of its build.
+            const bad = list("a bad build");
+            fs.appendFileSync(css, "/* changed after the listing */\n");
+            fs.rmSync(`${css}.gz`, { force: true });
+            fs.rmSync(`${css}.br`, { force: true });
+            assert.equal(await nextWorker(), "redundant", "a build with a wrong file was installed");
+            assert.deepEqual((await page.evaluate(() => caches.keys())).sort(), ["another-app", `drawpoker-${first}`],
+                             `the cache of build ${bad} was left half kept`);
+            assert.doesNotMatch(await cssOf(page), /a bad build/, "the page left its build");
+            assert.equal(await page.$eval("#update", (notice) => notice.hidden), true, "a bad build was offered");
+
+            const good = list("a good build");
+            assert.equal(await nextWorker(), "installed");
+            await page.waitForSelector("#update:not([hidden])", { timeout: 10000 });
+            await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#update-now")]);
+            assert.deepEqual((await page.evaluate(() => caches.keys())).sort(), ["another-app", `drawpoker-${good}`]);
+            assert.equal(await page.evaluate(() => caches.open("another-app").then((cache) => cache.match("mine"))
+                .then((response) => response.text())), "mine");
+
+            await own.server.close();
+            const asked = (method) => page.evaluate((method) => fetch("drawpoker.css", { method })
+                .then((response) => `answered ${response.status}`, () => "no network"), method);
+            assert.equal(await asked("GET"), "answered 200");
+            assert.equal(await asked("HEAD"), "no network", "HEAD was answered from the cache");
+            assert.equal(await asked("POST"), "no network", "POST was answered from the cache");
+            assert.deepEqual(page.problems, []);
+        } finally {
+            await own.server.close();
+            await page.closeAll();
+            fs.rmSync(folder, { recursive: true, force: true });
+        }
+    });
+
     test("while the game loads: a loading line, and the taps and keys kept for the game in order", async () => {
         const page = await freshPage(phone);
         try {

@@ -96,7 +96,18 @@ function layout(page) {
         const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
         const keys = [...document.querySelectorAll("#touch-keys button")].map((button) => button.getBoundingClientRect().toJSON());
         const view = document.documentElement;
+        const controls = [...document.querySelectorAll("#controls > :is(button, label)")]
+            .filter((control) => control.getBoundingClientRect().height > 0)
+            .map((control) => {
+                // The lines its words take, told by their boxes' tops.
+                const words = [...control.childNodes].find((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim());
+                const range = document.createRange();
+                range.selectNodeContents(words);
+                return { name: control.textContent.trim(),
+                         lines: new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size };
+            });
         return { screen: box("screen"), coach: box("coach"), controls: box("controls"), keys: box("touch-keys"), keyBoxes: keys,
+                 controlBoxes: controls,
                  scrolls: view.scrollHeight > view.clientHeight || view.scrollWidth > view.clientWidth };
     });
 }
@@ -104,24 +115,36 @@ function layout(page) {
 const inView = (box, viewport) => box.left >= 0 && box.top >= 0 && box.right <= viewport.width && box.bottom <= viewport.height;
 
 describe("the page's picture", () => {
-    // Device pixels a dot, across x down, on each window: the PC's 3 x 2
-    // at the largest whole scale that fits, the square look where the
-    // PC's cannot fit at all (800 rows do not go into 768).
+    // Device pixels a dot, across x down, on each window, and the least
+    // width of the screen in CSS pixels: the largest dot of whole device
+    // pixels within 13 % of the PC's shape (1.48 times as wide as tall)
+    // that fits with the page's parts, the square look where none does.
+    // First the windows players have most, then some of our own.
     const windows = [
-        ["a phone upright", { width: 390, height: 844, ...phone }, {}, "3x2"],
-        ["a phone sideways", { width: 844, height: 390, ...phone }, {}, "3x2"],
-        ["a phone upright with the coach", { width: 390, height: 844, ...phone }, { coach: true }, "3x2"],
-        ["a laptop", { width: 1280, height: 800 }, {}, "3x2"],
-        ["a laptop with the coach", { width: 1280, height: 800 }, { coach: true }, "3x2"],
-        ["a laptop at 2x", { width: 1280, height: 800, deviceScaleFactor: 2 }, {}, "6x4"],
-        ["a short laptop", { width: 1366, height: 768 }, {}, "2x1"],
-        ["a short laptop at 1.25x", { width: 1366, height: 768, deviceScaleFactor: 1.25 }, {}, "3x2"],
-        ["a mid-width window with the coach", { width: 900, height: 700 }, { coach: true }, "2x1"],
-        ["a wide screen", { width: 1920, height: 1080 }, {}, "3x2"],
-        ["a wide screen, square pixels", { width: 1920, height: 1080 }, { square: true }, "4x2"],
+        ["the commonest Android phone, edge to edge", { width: 360, height: 780, ...phone }, {}, "3x2", 360],
+        ["a phone upright", { width: 390, height: 844, ...phone }, {}, "3x2", 360],
+        ["a phone at 2.625x, edge to edge", { width: 412, height: 915, ...phone, deviceScaleFactor: 2.625 }, {}, "3x2", 411],
+        ["Lighthouse's phone at 1.75x", { width: 412, height: 823, ...phone, deviceScaleFactor: 1.75 }, {}, "2x1", 411],
+        ["a phone sideways", { width: 844, height: 390, ...phone }, {}, "3x2", 360],
+        ["a tablet upright", { width: 820, height: 1180, ...phone, deviceScaleFactor: 2 }, {}, "4x3", 720],
+        ["a short laptop", { width: 1366, height: 768 }, {}, "2x1", 720],
+        ["a 1440p monitor", { width: 2560, height: 1440 }, {}, "5x3", 1440],
+        ["a 4K monitor at 1.5x", { width: 3840, height: 2160, deviceScaleFactor: 1.5 }, {}, "13x8", 2880],
+        ["a 4K monitor at 1.5x with the coach", { width: 3840, height: 2160, deviceScaleFactor: 1.5 }, { coach: true }, "13x8", 2880],
+        ["a phone upright with the coach", { width: 390, height: 844, ...phone }, { coach: true }, "3x2", 360],
+        ["a small tablet upright", { width: 768, height: 1024, ...phone, deviceScaleFactor: 2 }, {}, "4x3", 720],
+        ["a laptop", { width: 1280, height: 800 }, {}, "3x2", 1080],
+        ["a laptop with the coach", { width: 1280, height: 800 }, { coach: true }, "3x2", 1080],
+        ["a laptop at 2x", { width: 1280, height: 800, deviceScaleFactor: 2 }, {}, "6x4", 1080],
+        ["a short laptop at 1.25x", { width: 1366, height: 768, deviceScaleFactor: 1.25 }, {}, "3x2", 864],
+        ["a mid-width window with the coach", { width: 900, height: 700 }, { coach: true }, "2x1", 720],
+        ["a wide screen", { width: 1920, height: 1080 }, {}, "3x2", 1080],
+        // 5 x 3 would fill the height, with no room beside it for the controls.
+        ["a 1920 x 1200 monitor", { width: 1920, height: 1200 }, {}, "4x3", 1440],
+        ["a wide screen, square pixels", { width: 1920, height: 1080 }, { square: true }, "4x2", 1440],
     ];
-    for (const [name, viewport, remembered, dot] of windows) {
-        test(`${name}: whole device pixels a dot, everything in view`, async () => {
+    for (const [name, viewport, remembered, dot, leastWidth] of windows) {
+        test(`${name}: ${dot} device pixels a dot, everything in view`, async () => {
             const page = await openGame(viewport, remembered);
             if (remembered.coach) {
                 await page.waitForFunction(() => /SESSION/.test(document.getElementById("coach").textContent));
@@ -130,16 +153,35 @@ describe("the page's picture", () => {
             assert.equal(`${shown.across}x${shown.down}`, dot, `the screen spans ${JSON.stringify(shown.box)}`);
             assert.equal(shown.wrong, 0, "device pixels differ from the dots they show");
             const seen = await layout(page);
+            assert.ok(seen.screen.width >= leastWidth, `the screen is ${seen.screen.width} wide`);
             assert.equal(seen.scrolls, false, "the page scrolls");
             for (const part of ["screen", "controls", ...(remembered.coach ? ["coach"] : [])]) {
                 assert.ok(inView(seen[part], viewport), `the ${part} spans ${JSON.stringify(seen[part])}`);
+            }
+            // Every control whole on one line, however narrow its column.
+            for (const control of seen.controlBoxes) {
+                assert.equal(control.lines, 1, `${control.name} wraps`);
+            }
+            if (viewport.hasTouch) {
+                // A fingertip a key at least, and no more than the screen
+                // calls for: four of its rows tall, the rows no wider than it.
+                const row = seen.screen.height / 25;
+                for (const key of seen.keyBoxes) {
+                    assert.ok(key.width >= 44 && key.height >= 44, `a key of ${key.width}x${key.height}`);
+                    assert.ok(key.height <= Math.max(44, 4 * row) + 0.5, `a key ${key.height} tall by rows of ${row}`);
+                }
+                assert.ok(seen.keys.width <= Math.max(seen.screen.width, 5 * 44 + 4 * 6) + 0.5,
+                          `the keys span ${seen.keys.width} by a screen ${seen.screen.width} wide`);
+                if (viewport.width > viewport.height) {
+                    assert.ok(seen.keys.left >= seen.screen.right, "the keys are not beside the screen");
+                }
             }
             assert.deepEqual(page.problems, []);
             await page.close();
         });
     }
 
-    test("a phone upright: the screen across the width, the keys filling the rest, each a thumb's size", async () => {
+    test("a phone upright: the screen across the width, the keys at the foot of the window, each a thumb's size", async () => {
         const viewport = { width: 390, height: 844, ...phone };
         const page = await openGame(viewport);
         const seen = await layout(page);
@@ -165,7 +207,7 @@ describe("the page's picture", () => {
     test("Square pixels: ticked, the screen is twice as many across as down a dot, and the page remembers it", async () => {
         const page = await openGame({ width: 900, height: 600, deviceScaleFactor: 2 });
         const dot = () => page.$eval("#machine", (machine) => machine.dataset.dot);
-        assert.equal(await dot(), "3x2");
+        assert.equal(await dot(), "4x3");
         await page.click("#square-toggle");
         assert.equal(await dot(), "4x2");
         assert.equal(await page.evaluate(() => document.activeElement.id), "screen", "the keys left the game");
@@ -174,7 +216,7 @@ describe("the page's picture", () => {
         assert.equal(await dot(), "4x2", "the page forgot the look");
         assert.equal((await screenAsShown(page)).wrong, 0);
         await page.click("#square-toggle");  // leave it as found
-        assert.equal(await dot(), "3x2");
+        assert.equal(await dot(), "4x3");
         await page.close();
     });
 });

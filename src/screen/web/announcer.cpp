@@ -6,16 +6,18 @@
 #include <utility>
 
 #include "cards/deck.hpp"
-#include "cards/pay_table.hpp"
 #include "screen/drawings/coin_sizes.hpp"
-#include "screen/drawings/table_layout.hpp"
-#include "screen/machine/text_screen.hpp"
+#include "screen/machine/video_memory.hpp"
 
 namespace {
 
 constexpr std::array<std::string_view, 13> rankWords = {"ace",  "two",   "three", "four", "five",
                                                         "six",  "seven", "eight", "nine", "ten",
                                                         "jack", "queen", "king"};
+constexpr std::array<std::string_view, 13> rankPlurals = {
+    "aces",   "twos",  "threes", "fours", "fives",  "sixes", "sevens",
+    "eights", "nines", "tens",   "jacks", "queens", "kings"};
+constexpr std::array<std::string_view, 5> countWords = {"", "one", "two", "three", "four"};
 constexpr std::array<std::string_view, 4> suitWords = {"hearts", "diamonds", "clubs", "spades"};
 
 // The pay table's rows as said aloud, by category 1..8: the lowball rows'
@@ -32,17 +34,12 @@ constexpr std::array<std::string_view, 8> lowballHands = {"6 4 3 2 1 same suit",
                                                           "8 5 low",
                                                           "8 6 low"};
 
+// The PC's eight background colours, which the card backs take in turn.
+constexpr std::array<std::string_view, 8> colourWords = {"black", "blue",    "green", "cyan",
+                                                         "red",   "magenta", "brown", "grey"};
+
 // Wide enough that no purse the game reaches overflows into a "%".
 constexpr std::string_view wideMoney = "$$$$$$$$$$$$###.##";
-
-// The characters of a row of the table inside its frame, as the game wrote them.
-std::string rowOf(const PageBytes& page, int row) {
-    std::string text;
-    for (int column = innerColumn; column < rightFrameColumn; ++column) {
-        text += static_cast<char>(page[cellOffset(row, column)]);
-    }
-    return text;
-}
 
 std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -52,20 +49,11 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-bool has(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-// A message of the table ("SOUND OFF") as a sentence: "Sound off."
-std::string asSentence(std::string_view message) {
-    std::string sentence;
-    for (const char c : message) {
-        sentence += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string capitalised(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     }
-    if (!sentence.empty()) {
-        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-    }
-    return sentence + ".";
+    return text;
 }
 
 std::string coinWord(Money coinValue) {
@@ -89,20 +77,21 @@ std::string handInWords(const std::array<Card, 5>& cards) {
     return words;
 }
 
-// The paying category of a win, from what the game pays per coin: every row
-// of the pay table pays a different number, and the royal's bonus is the
-// royal's.
-int categoryPaying(int perCoin) {
-    if (perCoin == royalBonusPerCoin) {
-        return 1;
+std::string joined(const std::vector<std::string>& parts, std::string_view last) {
+    std::string text;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        text += (k == 0 ? "" : k + 1 == parts.size() ? std::string(last) : ", ") + parts[k];
     }
-    for (std::size_t category = 1; category < payTable.size(); ++category) {
-        if (payTable[category] == perCoin) {
-            return static_cast<int>(category);
-        }
-    }
-    return 0;
+    return text;
 }
+
+// The keys that matter at the table: in full at the first hand's table,
+// shorter once the player has played one.
+constexpr std::string_view tableKeys =
+    "Enter deals; B raises the bet; C changes the coin; F10 for help.";
+constexpr std::string_view tableKeysShort = "Enter deals, B raises, C the coin, F10 help.";
+constexpr std::string_view holdKeys = "1 to 5 drops a card or keeps it again; Enter draws.";
+constexpr std::string_view holdKeysShort = "1 to 5 drop, Enter draws.";
 
 }  // namespace
 
@@ -115,6 +104,40 @@ std::string moneyInWords(Money amount) {
     return trimmed(formatMoney(wideMoney, amount));
 }
 
+std::string holdInWords(const std::array<Card, 5>& cards, unsigned keep) {
+    if (keep == 0) {
+        return "draw five new cards";
+    }
+    if (keep == 31) {
+        return "stand pat";
+    }
+    // Cards of one rank go together ("the two queens"), the rest one by one,
+    // in the order they stand.
+    std::array<int, 14> ofRank{};
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        if ((keep >> k & 1U) != 0) {
+            ofRank[static_cast<std::size_t>(rankOf(cards[k]))] += 1;
+        }
+    }
+    std::vector<std::string> parts;
+    std::array<bool, 14> named{};
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const auto rank = static_cast<std::size_t>(rankOf(cards[k]));
+        if ((keep >> k & 1U) == 0 || named[rank]) {
+            continue;
+        }
+        if (ofRank[rank] > 1) {
+            parts.push_back("the " +
+                            std::string(countWords[static_cast<std::size_t>(ofRank[rank])]) + " " +
+                            std::string(rankPlurals[rank - 1]));
+            named[rank] = true;
+        } else {
+            parts.push_back("the " + cardInWords(cards[k]));
+        }
+    }
+    return "keep " + joined(parts, " and ");
+}
+
 void Announcer::say(std::string sentence) {
     pending_.push_back(std::move(sentence));
 }
@@ -123,52 +146,73 @@ std::vector<std::string> Announcer::take() {
     return std::exchange(pending_, {});
 }
 
-void Announcer::coachVerdict(std::string sentence) {
-    verdict_ = std::move(sentence);
+std::optional<std::string> Announcer::takeAfterPause() {
+    return std::exchange(afterPause_, std::nullopt);
 }
 
-void Announcer::tellTable(const GameState& game, bool changesOnly) {
-    const Table now{game.highPoker, game.coinValue, game.coinsBet, game.purse,
-                    game.backgroundColour};
-    const std::string mode = game.highPoker ? "high poker" : "lowball";
-    if (!told_) {
-        say(asSentence(mode + ", " + coinWord(game.coinValue) + ": " +
-                       betAndPurse(game.coinsBet, game.purse)));
+void Announcer::coachVerdict(const std::optional<HoldVerdict>& verdict) {
+    if (!verdict || !verdict->drawn) {
+        verdict_.clear();
+    } else if (verdict->cost.empty()) {
+        verdict_ = "Coach: your hold was best.";
     } else {
-        std::string parts;
-        const auto add = [&parts](const std::string& part) {
-            parts += (parts.empty() ? "" : ", ") + part;
-        };
-        if (now.highPoker != told_->highPoker) {
-            add(mode);
+        verdict_ = "Coach: best was to " + holdInWords(verdict->cards, verdict->best) +
+                   "; yours gave up " + verdict->cost + " a coin bet.";
+    }
+}
+
+void Announcer::coachWhileMarking(const std::optional<HoldVerdict>& verdict) {
+    if (!holding_ || !verdict || verdict->drawn) {
+        return;
+    }
+    afterPause_ = verdict->cost.empty()
+                      ? "Coach: your marks are a best hold."
+                      : "Coach: your marks cost " + verdict->cost +
+                            " a coin bet; best: " + holdInWords(verdict->cards, verdict->best) +
+                            ".";
+}
+
+void Announcer::tellTable(const GameState& game) {
+    const Table now{game.highPoker, game.coinValue, game.coinsBet, game.purse};
+    const std::string_view keys = handsPlayed_ == 0 ? tableKeys : tableKeysShort;
+    if (!told_) {
+        say(capitalised(std::string(game.highPoker ? "high poker" : "lowball") + ", " +
+                        coinWord(game.coinValue) + ": " + betAndPurse(game.coinsBet, game.purse) +
+                        "."));
+        say(std::string(keys));
+    } else {
+        std::vector<std::string> parts = options_;
+        if (now.coinsBet != told_->coinsBet || now.purse != told_->purse || newHand_ || betAgain_) {
+            parts.push_back(betAndPurse(now.coinsBet, now.purse));
         }
-        if (now.coinValue != told_->coinValue) {
-            add(coinWord(now.coinValue));
-        }
-        if (now.background != told_->background) {
-            add(now.background == redTable.background ? "red table" : "blue table");
-        }
-        if (now.coinsBet != told_->coinsBet || now.purse != told_->purse ||
-            (!changesOnly && (newHand_ || betAgain_))) {
-            add(betAndPurse(now.coinsBet, now.purse));
-        }
-        if (!parts.empty()) {
-            say(newHand_ ? "New hand: " + parts + "." : asSentence(parts));
+        if (newHand_) {
+            say("New hand: " + joined(parts, ", ") + ". " + std::string(keys));
+        } else if (!parts.empty()) {
+            say(capitalised(joined(parts, ", ")) + ".");
         }
     }
     told_ = now;
+    options_.clear();
     newHand_ = false;
     betAgain_ = false;
 }
 
+void Announcer::tellMarks(const GameState& game) {
+    for (std::size_t k = 0; k < marks_.size(); ++k) {
+        if (game.discardFlags[k] != marks_[k]) {
+            say(capitalised(cardInWords(game.handCards[k])) +
+                (game.discardFlags[k] ? " dropped" : " kept") + ", card " + std::to_string(k + 1) +
+                ".");
+        }
+    }
+    marks_ = game.discardFlags;
+}
+
 void Announcer::holdPhaseBegins(const GameState& game) {
     // Five coins bet deal at once: that bet is told before the cards.
-    tellTable(game, true);
+    tellTable(game);
     say("Your cards: " + handInWords(game.handCards) + ".");
-    if (!keysTold_) {
-        say("1 to 5 drops a card or keeps it again; Enter draws.");
-        keysTold_ = true;
-    }
+    say(std::string(handsPlayed_ == 0 ? holdKeys : holdKeysShort));
     holding_ = true;
     marks_ = {};
 }
@@ -182,83 +226,91 @@ void Announcer::handDrawn(const GameState& game) {
         }
     }
     say(drawn.empty() ? "You stand pat." : "Drawn: " + drawn + ".");
+    drawnCards_ = game.handCards;
     holding_ = false;
-    purseAtDraw_ = game.purse;
-    resultDue_ = true;
+    afterPause_ = "";
     newHand_ = true;
+    ++handsPlayed_;
 }
 
-void Announcer::tellResult(const GameState& game, bool won) {
-    resultDue_ = false;
-    if (won) {
-        const int category = categoryPaying(game.payPerCoin);
+void Announcer::handSettled(const GameState& game, HandCategory category, Money won) {
+    if (category > 0) {
         const auto& names = game.highPoker ? highHands : lowballHands;
-        const Money amount = game.amountWon();
-        std::string name(category > 0 ? names[static_cast<std::size_t>(category - 1)] : "a win");
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
         // The purse as it stands once the count-up ends.
-        say(name + ", you win " + moneyInWords(amount) + "; purse " +
-            moneyInWords(purseAtDraw_ + amount) + ".");
+        say(capitalised(std::string(names[static_cast<std::size_t>(category - 1)])) + ", you win " +
+            moneyInWords(won) + "; purse " + moneyInWords(game.purse + won) + ".");
     } else {
-        say("No win; purse " + moneyInWords(game.purse) + ".");
+        say("No win with " + handInWords(drawnCards_) + "; purse " + moneyInWords(game.purse) +
+            ".");
     }
     if (!verdict_.empty()) {
         say(std::exchange(verdict_, {}));
     }
 }
 
-void Announcer::presenting(const GameState& game, const VideoMemory& video) {
-    shownSinceWait_ = true;
-    if (resultDue_ && video.shownPage() == tablePage &&
-        has(rowOf(video.page(tablePage), messageLine), "YOU WIN")) {
-        tellResult(game, true);
+void Announcer::optionChanged(const GameState& game, Option option) {
+    switch (option) {
+        case Option::sound:
+            options_.emplace_back(game.soundOn ? "sound on" : "sound off");
+            break;
+        case Option::coin:
+            options_.push_back(coinWord(game.coinValue));
+            break;
+        case Option::mode:
+            options_.emplace_back(game.highPoker ? "high poker" : "lowball");
+            break;
+        case Option::redTable:
+            options_.emplace_back("red table");
+            break;
+        case Option::blueTable:
+            options_.emplace_back("blue table");
+            break;
+        case Option::cardBacks:
+            options_.push_back(
+                "card backs now " +
+                std::string(colourWords[static_cast<std::size_t>(game.cardBackColour % 8)]));
+            break;
+        case Option::slower:
+            options_.emplace_back("deal slower");
+            break;
+        case Option::fastDeal:
+            options_.emplace_back("fast deal");
+            break;
+        case Option::freezeBet:
+            options_.emplace_back(game.freezeBet ? "freeze bet on" : "freeze bet off");
+            break;
     }
 }
 
-void Announcer::waitingForKey(const GameState& game, const VideoMemory& video) {
-    // Waiting again with nothing new shown (the page asked after its Coach
-    // box): all has been said.
-    if (!shownSinceWait_) {
-        return;
+void Announcer::prompting(const GameState& game, Prompt prompt) {
+    if (prompt != Prompt::help) {
+        onHelp_ = false;
     }
-    shownSinceWait_ = false;
-    if (video.shownPage() == helpPage) {
-        if (!onHelp_) {
-            say("Help screen: the screen's text lists the keys. Any key goes on to the table.");
-            onHelp_ = true;
-            told_.reset();
-        }
-        return;
-    }
-    onHelp_ = false;
-    const PageBytes& page = video.page(tablePage);
-    const std::string message = trimmed(rowOf(page, messageLine));
-    if (has(message, "QUIT?")) {
-        say(has(message, "OVER LIMIT") ? "Over the credit limit. Quit? Y or N." : "Quit? Y or N.");
-        betAgain_ = true;
-        return;
-    }
-    if (has(rowOf(page, markLine), "PLAY AGAIN")) {
-        if (resultDue_) {
-            tellResult(game, false);
-        }
-        say("Any key plays again; Esc quits.");
-        return;
-    }
-    if (holding_) {
-        for (std::size_t k = 0; k < marks_.size(); ++k) {
-            if (game.discardFlags[k] != marks_[k]) {
-                say("Card " + std::to_string(k + 1) +
-                    (game.discardFlags[k] ? " dropped." : " held."));
+    switch (prompt) {
+        case Prompt::help:
+            if (!onHelp_) {
+                say("Help screen: the screen's text lists the keys. Any key goes on to the "
+                    "table.");
+                onHelp_ = true;
+                told_.reset();
             }
-        }
-        marks_ = game.discardFlags;
-        return;
-    }
-    tellTable(game, false);
-    // The option keys' messages ("SOUND OFF"); the hint the betting phase
-    // leaves there is not news.
-    if (!message.empty() && !message.starts_with("C=Change Coin")) {
-        say(asSentence(message));
+            break;
+        case Prompt::bet:
+            tellTable(game);
+            break;
+        case Prompt::hold:
+            tellMarks(game);
+            break;
+        case Prompt::playAgain:
+            say("Any key plays again; Esc quits.");
+            break;
+        case Prompt::quit:
+            say("Quit? Y or N.");
+            betAgain_ = true;
+            break;
+        case Prompt::overLimit:
+            say("Over the credit limit. Quit? Y or N.");
+            betAgain_ = true;
+            break;
     }
 }

@@ -26,6 +26,9 @@ EM_JS(void, pageSetText, (const char* text), { drawpokerPage.setText(UTF8ToStrin
 EM_JS(void, pageSetPanel, (const char* text), { drawpokerPage.setPanel(UTF8ToString(text)); });
 EM_JS(void, pageSetReview, (const char* text), { drawpokerPage.setReview(UTF8ToString(text)); });
 EM_JS(void, pageAnnounce, (const char* text), { drawpokerPage.announce(UTF8ToString(text)); });
+EM_JS(void, pageAnnounceAfterPause, (const char* text), {
+    drawpokerPage.announceAfterPause(UTF8ToString(text));
+});
 EM_JS(void, pageAfterFrame, (), {
     Asyncify.handleSleep(function(wakeUp) { drawpokerPage.afterFrame(wakeUp); });
 });
@@ -199,6 +202,12 @@ void BrowserDevice::announce(const std::vector<std::string>& sentences) {
         text += (text.empty() ? "" : "\n") + sentence;
     }
     pageAnnounce(text.c_str());
+}
+
+void BrowserDevice::announceAfterPause(const std::string& sentence) {
+    if (!restored_) {
+        pageAnnounceAfterPause(sentence.c_str());
+    }
 }
 
 void BrowserDevice::restore() {

@@ -41,6 +41,9 @@ class BrowserDevice : public Device {
     // Sentences for the page's announcements, read out by a screen reader;
     // none sends nothing.
     void announce(const std::vector<std::string>& sentences);
+    // A sentence for the page to say once the player pauses (no key for a
+    // moment), unless it has said it already; empty forgets the last one.
+    void announceAfterPause(const std::string& sentence);
 
     // Once the game has ended: offer "Play again" and wait until the
     // player takes it. The next game presents from a black screen.

@@ -65,7 +65,9 @@ class SwitchedCoach : public HandObserver {
         }
     }
 
-    std::string verdict() const { return coach_ ? coach_->verdict() : std::string(); }
+    std::optional<HoldVerdict> holdVerdict(const GameState& game) const {
+        return coach_ ? coach_->holdVerdict(game) : std::nullopt;
+    }
 
   private:
     void start() {
@@ -103,7 +105,8 @@ class SwitchedCoach : public HandObserver {
 };
 
 // The cycle's notices to the coach and the announcer, which tells the
-// coach's verdict after the hand's result.
+// coach's verdict after the hand's result; the game's other events are the
+// announcer's alone.
 class BesideTheMachine : public HandObserver {
   public:
     BesideTheMachine(SwitchedCoach& coach, Announcer& announcer)
@@ -116,8 +119,18 @@ class BesideTheMachine : public HandObserver {
 
     void handDrawn(const GameState& game) override {
         coach_.handDrawn(game);
-        announcer_.coachVerdict(coach_.verdict());
+        announcer_.coachVerdict(coach_.holdVerdict(game));
         announcer_.handDrawn(game);
+    }
+
+    void handSettled(const GameState& game, HandCategory category, Money won) override {
+        announcer_.handSettled(game, category, won);
+    }
+    void prompting(const GameState& game, Prompt prompt) override {
+        announcer_.prompting(game, prompt);
+    }
+    void optionChanged(const GameState& game, Option option) override {
+        announcer_.optionChanged(game, option);
     }
 
   private:
@@ -133,16 +146,18 @@ void playOneGame(BrowserDevice& device) {
     BesideTheMachine beside(coach, announcer);
     screen.setBeforePresent([&] {
         coach.beforePresent();
-        announcer.presenting(game, screen.video());
         device.announce(announcer.take());
     });
     device.atKeyWaits([&] {
         coach.followBox();
-        announcer.waitingForKey(game, screen.video());
+        announcer.coachWhileMarking(coach.holdVerdict(game));
         device.announce(announcer.take());
+        if (const std::optional<std::string> sentence = announcer.takeAfterPause()) {
+            device.announceAfterPause(*sentence);
+        }
     });
     try {
-        startGame(game, screen);
+        startGame(game, screen, &beside);
         runMainCycle(game, screen, &beside);
     } catch (const ProgramEnded&) {
         // The game's end: over to the page's offer of another.
