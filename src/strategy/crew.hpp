@@ -26,7 +26,7 @@ class Crew {
     int size() const { return size_; }
     // job(i, worker) for every i below count, spread over the crew, with
     // worker below size(), the caller 0; returns when every job is done.
-    // Not to be called from within a job.
+    // Not to be called from within a job; a job must not throw.
     void each(std::size_t count, const std::function<void(std::size_t, int)>& job);
 
   private:
