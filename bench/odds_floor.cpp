@@ -552,7 +552,8 @@ struct Sums {
     std::array<std::array<std::int64_t, paying + 1>, laneCount> categories{};
 };
 
-Sums everyDeal(const Tables& t, bool probabilities) {
+// The first `used` lanes only.
+Sums everyDeal(const Tables& t, bool probabilities, int used = laneCount) {
     Sums s;
     Deal d;
     eachDeal([&](const DealClass& c) {
@@ -562,7 +563,7 @@ Sums everyDeal(const Tables& t, bool probabilities) {
         // The two high lanes mostly play one hold: counted once.
         unsigned counted = holdCount;
         CategoryCounts counts{};
-        for (int l = 0; l < laneCount; ++l) {
+        for (int l = 0; l < used; ++l) {
             if (!probabilities) {
                 s.paid[static_cast<std::size_t>(l)] += bestValue(most, l) * c.deals;
                 continue;
@@ -660,7 +661,7 @@ std::unique_ptr<Tables> oneTable(PlayMode mode, int coins) {
 
 std::string ruin(PlayMode mode, int coins, int units) {
     const auto t = oneTable(mode, coins);
-    const Sums s = everyDeal(*t, true);
+    const Sums s = everyDeal(*t, true, 1);
     std::array<Fraction, paying + 1> probability{};
     for (std::size_t c = 0; c <= paying; ++c) {
         probability[c] = Fraction(s.categories[0][c], allDeals * drawScale);
