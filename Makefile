@@ -60,10 +60,12 @@ bench: build
 	@echo "== bench/odds_floor.py"; python3 bench/odds_floor.py $(BUILD)
 
 # The site: a static folder any web server can host, with a .gz and a .br
-# copy beside each file for a server that can send them.
+# copy beside each file for a server that can send them. Optimised for
+# speed, not size: at -Os the game's start to its first screen took twice
+# as long, for 2 % fewer bytes with brotli (4 % with gzip).
 web: configure web-deps
 	cmake --build $(BUILD) -j $(JOBS) --target make_font_atlas make_icons
-	$(EMENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	$(EMENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	    -DDRAWPOKER_FONT_TOOL=$(abspath $(BUILD))/make_font_atlas \
 	    -DDRAWPOKER_ICON_TOOL=$(abspath $(BUILD))/make_icons >/dev/null
 	$(EMENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -58,6 +58,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "drawpoker-site"
     root = ""
+    # The headers and the body go out as two writes: with Nagle's wait the
+    # body of a small file sat until the browser's delayed ACK, 40 ms.
+    disable_nagle_algorithm = True
 
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         pass
@@ -126,6 +129,16 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                     self.wfile.write(block)
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        """A browser that went away mid-answer (a closed tab) is no fault."""
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Serves the built drawpoker site on 127.0.0.1.")
     parser.add_argument("site", help="the site's folder (build-web/site)")
@@ -137,10 +150,9 @@ def main():
         sys.exit(f"serve_site: no index.html in {options.site}: build the site with make web")
     SiteHandler.root = root
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), SiteHandler)
+        server = SiteServer(("127.0.0.1", options.port), SiteHandler)
     except OSError as error:
         sys.exit(f"serve_site: cannot listen on 127.0.0.1:{options.port}: {error.strerror}")
-    server.daemon_threads = True
     print(f"drawpoker is at http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C stops the server)",
           flush=True)
     try:

@@ -46,8 +46,21 @@ window.drawpokerPage = {
     fit: fit,
 };
 
-// Emscripten's runtime takes this object up as its Module.
+// Emscripten's runtime takes this object up as its Module; the game's
+// code it finds already compiled, by the page's head.
 window.Module = {
+    instantiateWasm: function (imports, ready) {
+        window.drawpokerCode
+            .then(function (code) {
+                return WebAssembly.instantiate(code, imports).then(function (instance) {
+                    ready(instance, code);
+                });
+            })
+            .catch(function () {
+                window.drawpokerFaults.aborted();
+            });
+        return {};
+    },
     onAbort: function () {
         window.drawpokerFaults.aborted();
     },

@@ -3,6 +3,7 @@
 // page from file://, simply plays without them. The notice stands among
 // the page's controls, which make room for it.
 import { fit } from "./layout.js";
+import { firstScreen } from "./screen.js";
 
 const notice = document.getElementById("update");
 const takeIt = document.getElementById("update-now");
@@ -73,8 +74,9 @@ export function startOffline() {
             window.location.reload();
         }
     });
-    // Once the page has loaded, so that keeping the site never slows the
-    // game's first screen. The worker and its list are always asked of the
+    // Once the page has loaded and the game shows its first screen, so that
+    // keeping the site never slows that screen (a game that never starts
+    // keeps nothing). The worker and its list are always asked of the
     // server, never of the HTTP cache, so a new build is seen at the next
     // visit.
     function register() {
@@ -84,9 +86,8 @@ export function startOffline() {
                 // Without the worker the page plays on; it just needs the network.
             });
     }
-    if (document.readyState === "complete") {
-        register();
-    } else {
-        window.addEventListener("load", register, { once: true });
-    }
+    const loaded = document.readyState === "complete" ? Promise.resolve() : new Promise(function (resolve) {
+        window.addEventListener("load", resolve, { once: true });
+    });
+    Promise.all([loaded, firstScreen]).then(register);
 }

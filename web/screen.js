@@ -13,6 +13,12 @@ const screenText = document.getElementById("screen-text");
 
 let image = null;
 
+// Settled at the game's first screen, for what waits until the player has it.
+let firstScreenShown;
+export const firstScreen = new Promise(function (resolve) {
+    firstScreenShown = resolve;
+});
+
 // panels: how many times the game has sent the coach's lines.
 export const stats = { presents: 0, totalMs: 0, maxMs: 0, firstScreenMs: null, firstPanelMs: null, panels: 0 };
 
@@ -31,6 +37,7 @@ export function present(pointer, x, y, width, height) {
     if (stats.firstScreenMs === null) {
         stats.firstScreenMs = performance.now();
         document.body.dataset.started = "yes";
+        firstScreenShown();
     }
 }
 

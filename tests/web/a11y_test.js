@@ -23,22 +23,20 @@ let url;
 let chromium;
 serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
-// Every line the announcements' log gains, as a screen reader is handed it.
+// Every line the announcements' log gains, as a screen reader is handed it:
+// watched from the document's start, whatever runs first, and in the game's
+// own document only (a document without the log hears nothing).
 function listen() {
     window.heard = [];
-    document.addEventListener("DOMContentLoaded", () => {
-        // Only the game's own document has the log (not a frame of another).
-        if (!document.getElementById("announcements")) {
-            return;
-        }
-        new MutationObserver((changes) => {
-            for (const change of changes) {
+    new MutationObserver((changes) => {
+        for (const change of changes) {
+            if (change.target.id === "announcements") {
                 for (const node of change.addedNodes) {
                     window.heard.push(node.textContent);
                 }
             }
-        }).observe(document.getElementById("announcements"), { childList: true });
-    });
+        }
+    }).observe(document, { childList: true, subtree: true });
 }
 
 async function openGame(viewport = { width: 1280, height: 800 }) {

@@ -165,11 +165,45 @@ TEST_F(AnnouncedGame, OptionKeysAreToldAsWhatTheyDid) {
                          "Lowball.",
                          "Red table.",
                          "Blue table.",
-                         helpSentence,
+                         "Help screen: the screen's text lists the keys. The next key goes "
+                         "back to the table and counts there.",
                          "Lowball, halves: bet 2 coins, purse $9.00.",
                          "Enter deals; B raises the bet; C changes the coin; F10 for help.",
                          "Quit? Y or N.",
                          "Bet 2 coins, purse $9.00.",
+                     }));
+}
+
+// From the table, F10's help goes with the next key, which counts there as
+// well: the help says so, and what that key did is told with the table.
+TEST_F(AnnouncedGame, TheKeyThatLeavesTheHelpIsToldWithTheTable) {
+    device.pushKeys({keys::enter, F10, "S", F10, F3, F10, "C", F10, keys::esc, "N"});
+    play();
+    const std::string helpFromTable =
+        "Help screen: the screen's text lists the keys. The next key goes back to the table "
+        "and counts there.";
+    const std::string table = "High poker, quarters: bet 1 coin, purse $9.75.";
+    const std::string keysInFull =
+        "Enter deals; B raises the bet; C changes the coin; F10 for help.";
+    EXPECT_EQ(heard, (Sentences{
+                         helpSentence,
+                         table,
+                         keysInFull,
+                         helpFromTable,
+                         "Sound off.",
+                         table,
+                         keysInFull,
+                         helpFromTable,
+                         "Card backs now magenta.",
+                         table,
+                         keysInFull,
+                         helpFromTable,
+                         "High poker, halves: bet 1 coin, purse $9.50.",
+                         keysInFull,
+                         helpFromTable,
+                         "Quit? Y or N.",
+                         "High poker, halves: bet 1 coin, purse $9.50.",
+                         keysInFull,
                      }));
 }
 

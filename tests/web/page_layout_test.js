@@ -29,16 +29,23 @@ async function openPage(viewport, coached) {
         if (location.protocol.startsWith("http")) {
             localStorage.setItem("drawpoker.coach", on ? "1" : "0");
         }
-        // Every shift of a part already painted, as Chromium scores them.
-        window.shifts = [];
-        new PerformanceObserver((list) => {
-            for (const entry of list.getEntries()) {
+        // Every shift of a part already painted, as Chromium scores them;
+        // takeShifts() also takes those not yet handed to the observer.
+        const shifts = [];
+        const keep = (entries) => {
+            for (const entry of entries) {
                 if (!entry.hadRecentInput) {
-                    window.shifts.push({ value: entry.value, moved: entry.sources.map((source) =>
+                    shifts.push({ value: entry.value, moved: entry.sources.map((source) =>
                         source.node ? source.node.id || source.node.nodeName : "?") });
                 }
             }
-        }).observe({ type: "layout-shift", buffered: true });
+        };
+        const observer = new PerformanceObserver((list) => keep(list.getEntries()));
+        observer.observe({ type: "layout-shift", buffered: true });
+        window.takeShifts = () => {
+            keep(observer.takeRecords());
+            return shifts;
+        };
     }, coached);
     await page.setViewport(viewport);
     return page;
@@ -62,8 +69,14 @@ describe("the page's layout", () => {
             });
             await page.goto(url, { waitUntil: "load" });
             await waitForHelp(page);
-            await new Promise((resolve) => setTimeout(resolve, 500));
-            const shifts = await page.evaluate(() => window.shifts);
+            // Two frames painted after the help screen's: a shift of either
+            // is scored by then.
+            const shifts = await page.evaluate(async () => {
+                for (let frame = 0; frame < 2; frame++) {
+                    await new Promise((resolve) => requestAnimationFrame(resolve));
+                }
+                return window.takeShifts();
+            });
             const total = shifts.reduce((sum, shift) => sum + shift.value, 0);
             assert.ok(total <= 0.01, `a layout shift of ${total.toFixed(4)}: ${JSON.stringify(shifts)}`);
             assert.deepEqual(page.problems, []);

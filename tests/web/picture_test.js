@@ -229,6 +229,7 @@ describe("the page's tones and keys", () => {
             const { start, stop } = OscillatorNode.prototype;
             OscillatorNode.prototype.start = function (when) {
                 this.seen = { hz: this.frequency.value, start: when, stop: null };
+                window.toneClock = this.context;
                 window.tones.push(this.seen);
                 return start.call(this, when);
             };
@@ -274,25 +275,47 @@ describe("the page's tones and keys", () => {
     // until each note ends on its clock and starts the next, a little late;
     // the tune stays whole on the audio clock, and the game's silence at its
     // end cuts nothing. A silence in the middle of a note cuts it there.
+    // The game's clock (performance.now) is the test's while it plays, so
+    // each timer wakes exactly as late as listed however busy the machine:
+    // the calls come in one go, inside the audio the page has placed ahead.
     test("late timers: a tune stays whole, a silence cuts only what still sounds", async () => {
         const page = await openGame({ width: 1280, height: 800 });
         await page.click("#mute");
         await page.click("#mute");  // a click lets the page sound
         await watchTones(page);
         const tones = await page.evaluate(async () => {
+            const realNow = performance.now;
+            let clock = 0;
+            const onTestClock = (steps) => {
+                clock = Math.max(clock, realNow.call(performance));
+                performance.now = () => clock;
+                try {
+                    steps();
+                } finally {
+                    performance.now = realNow;
+                }
+            };
             const note = 0.0137;
             const late = [3, 0, 6, 1, 9, 2];
-            const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-            const begun = performance.now();
-            for (const [at, ms] of late.entries()) {
-                drawpokerPage.sound(1046, note);
-                await wait(begun + (at + 1) * note * 1000 + ms - performance.now());
+            onTestClock(() => {
+                const begun = clock;
+                for (const [at, ms] of late.entries()) {
+                    drawpokerPage.sound(1046, note);
+                    clock = begun + (at + 1) * note * 1000 + ms;
+                }
+                drawpokerPage.silence();
+            });
+            // Once the tune is over on the audio clock, a long note, and
+            // 50 ms later on the game's a silence.
+            while (window.toneClock.currentTime < window.tones[late.length - 1].stop) {
+                await new Promise((resolve) => setTimeout(resolve, 10));
             }
-            drawpokerPage.silence();
-            await wait(50);
-            drawpokerPage.sound(523, 0.2);
-            await wait(50);
-            drawpokerPage.silence();
+            onTestClock(() => {
+                clock += 50;
+                drawpokerPage.sound(523, 0.2);
+                clock += 50;
+                drawpokerPage.silence();
+            });
             return window.tones;
         });
         const tune = tones.slice(0, 6);
@@ -304,7 +327,8 @@ describe("the page's tones and keys", () => {
         });
         const held = tones[6];
         const heard = held.stop - held.start;
-        assert.ok(heard > 0.03 && heard < 0.08, `the long note sounded ${heard} s of 0.2 before its silence`);
+        // 50 ms of it, then the fade that keeps the cut from clicking.
+        assert.ok(Math.abs(heard - 0.053) < 1e-9, `the long note sounded ${heard} s of 0.2 before its silence`);
         await page.close();
     });
 

@@ -176,6 +176,10 @@ void Announcer::tellTable(const GameState& game) {
     const Table now{game.highPoker, game.coinValue, game.coinsBet, game.purse};
     const std::string_view keys = handsPlayed_ == 0 ? tableKeys : tableKeysShort;
     if (!told_) {
+        // The options a key changed on its way from the help screen.
+        if (!options_.empty()) {
+            say(capitalised(joined(options_, ", ")) + ".");
+        }
         say(capitalised(std::string(game.highPoker ? "high poker" : "lowball") + ", " +
                         coinWord(game.coinValue) + ": " + betAndPurse(game.coinsBet, game.purse) +
                         "."));
@@ -253,11 +257,16 @@ void Announcer::optionChanged(const GameState& game, Option option) {
         case Option::sound:
             options_.emplace_back(game.soundOn ? "sound on" : "sound off");
             break;
+        // The whole table, when it comes next, names the coin and the mode.
         case Option::coin:
-            options_.push_back(coinWord(game.coinValue));
+            if (told_) {
+                options_.push_back(coinWord(game.coinValue));
+            }
             break;
         case Option::mode:
-            options_.emplace_back(game.highPoker ? "high poker" : "lowball");
+            if (told_) {
+                options_.emplace_back(game.highPoker ? "high poker" : "lowball");
+            }
             break;
         case Option::redTable:
             options_.emplace_back("red table");
@@ -288,9 +297,13 @@ void Announcer::prompting(const GameState& game, Prompt prompt) {
     }
     switch (prompt) {
         case Prompt::help:
+            // The first help waits for a key of its own; F10's from the
+            // table goes with the next key, which the table takes too.
             if (!onHelp_) {
-                say("Help screen: the screen's text lists the keys. Any key goes on to the "
-                    "table.");
+                say(told_ ? "Help screen: the screen's text lists the keys. The next key goes "
+                            "back to the table and counts there."
+                          : "Help screen: the screen's text lists the keys. Any key goes on to "
+                            "the table.");
                 onHelp_ = true;
                 told_.reset();
             }
