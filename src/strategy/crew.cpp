@@ -42,7 +42,7 @@ struct Crew::Shared {
     int absent = 0;   // workers that could not be started
     bool stopping = false;
 #ifndef __EMSCRIPTEN__
-    std::thread first;  // worker 1, which starts the others and ends them
+    std::thread first;  // worker 1, from which the others are started and ended
 #endif
 };
 
@@ -110,24 +110,39 @@ void Crew::each(std::size_t count, const std::function<void(std::size_t, int)>& 
     s.done.wait(lock, [&s] { return s.working == 0; });
 }
 
+namespace {
+
+// The workers below `worker` in the tree of starts: 2w and 2w + 1 start
+// from w, and so on below them, all below `size`.
+int startedBelow(int worker, int size) {
+    int count = 0;
+    for (long low = 2L * worker, high = 2L * worker + 1; low < size;
+         low *= 2, high = 2 * high + 1) {
+        count += static_cast<int>(std::min<long>(high, size - 1) - low + 1);
+    }
+    return count;
+}
+
+}  // namespace
+
 void Crew::work(int worker) {
     Shared& s = *shared_;
 #ifndef __EMSCRIPTEN__
+    // Each worker starts two more before it takes a job, so that all are up
+    // after a few starts in a row, not fourteen.
     std::vector<std::thread> others;
-    if (worker == 1) {
-        for (int w = 2; w < size_; ++w) {
-            try {
-                others.emplace_back([this, w] { work(w); });
-            } catch (const std::system_error&) {
-                // The crew goes on with fewer hands.
-                const std::scoped_lock lock(s.mutex);
-                const int missing = size_ - w;
-                s.absent += missing;
-                s.working -= missing;
-                if (s.working == 0) {
-                    s.done.notify_one();
-                }
-                break;
+    for (int w = 2 * worker; w <= 2 * worker + 1 && w < size_; ++w) {
+        try {
+            others.emplace_back([this, w] { work(w); });
+        } catch (const std::system_error&) {
+            // The crew goes on with fewer hands: this one and those it
+            // would have started.
+            const std::scoped_lock lock(s.mutex);
+            const int missing = 1 + startedBelow(w, size_);
+            s.absent += missing;
+            s.working -= missing;
+            if (s.working == 0) {
+                s.done.notify_one();
             }
         }
     }
