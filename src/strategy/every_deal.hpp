@@ -31,11 +31,13 @@ std::vector<Sum> overEveryDeal(Crew& crew, const Work& work) {
         Sum sum{};
     };
     std::vector<Own> own(static_cast<std::size_t>(crew.size()));
-    // The classes walked in their parts, no list built first; the parts are
-    // many and uneven, and handed out one at a time.
-    crew.each(dealClassParts, [&](std::size_t part, int worker) {
+    // The classes walked in their parts, no list built first. The parts are
+    // many and uneven (up to 1,469 classes, the largest last in the walk's
+    // order), so they are handed out one at a time from the last: the long
+    // ones first, the short ones filling in at the end.
+    crew.each(dealClassParts, [&](std::size_t job, int worker) {
         Sum& sum = own[static_cast<std::size_t>(worker)].sum;
-        eachDealClassOf(part, [&](const DealClass& deal) { work(sum, deal); });
+        eachDealClassOf(dealClassParts - 1 - job, [&](const DealClass& deal) { work(sum, deal); });
     });
     std::vector<Sum> sums;
     sums.reserve(own.size());
