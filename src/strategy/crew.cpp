@@ -79,7 +79,7 @@ void Crew::take(int worker) {
 
 void Crew::each(std::size_t count, const std::function<void(std::size_t, int)>& job) {
     Shared& s = *shared_;
-    bool start = false;
+    [[maybe_unused]] bool start = false;  // the browser does every job on its one thread
     {
         const std::scoped_lock lock(s.mutex);
         s.job = &job;
@@ -110,6 +110,7 @@ void Crew::each(std::size_t count, const std::function<void(std::size_t, int)>& 
     s.done.wait(lock, [&s] { return s.working == 0; });
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // The workers below `worker` in the tree of starts: 2w and 2w + 1 start
@@ -124,6 +125,7 @@ int startedBelow(int worker, int size) {
 }
 
 }  // namespace
+#endif
 
 void Crew::work(int worker) {
     Shared& s = *shared_;
