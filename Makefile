@@ -14,6 +14,8 @@ PACKAGES := g++ make cmake pkg-config libncurses-dev libasound2-dev \
 DEB_PACKAGES := dpkg-dev file
 # The browser build and its tests: Emscripten, Chromium driven from Node.
 # NodeSource's nodejs brings its own npm, which Debian's npm conflicts with.
+# The floor's benchmark compares and times with Python.
+BENCH_PACKAGES := python3
 WEB_PACKAGES := emscripten chromium nodejs python3 brotli $(if $(shell command -v npm),,npm)
 BUILD    := build
 WEB_BUILD := build-web
@@ -52,8 +54,10 @@ sanitize-build: install-deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 
 bench: build
+	@PACKAGES="$(BENCH_PACKAGES)" sh tools/install-deps.sh
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/odds_process.sh"; bash bench/odds_process.sh $(BUILD)/drawpoker-odds
+	@echo "== bench/odds_floor.py"; python3 bench/odds_floor.py $(BUILD)
 
 # The site: a static folder any web server can host, with a .gz and a .br
 # copy beside each file for a server that can send them. Optimised for

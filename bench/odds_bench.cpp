@@ -86,6 +86,16 @@ void chartOfOneTable(benchmark::State& state) {
     }
 }
 
+// The two high tables of one pass over range(0) threads, the sums built:
+// how the pass spreads over the cores (bench/odds_floor.py times whole runs).
+void highTablesOnThreads(benchmark::State& state) {
+    const DrawCounts& counts = drawCounts(PlayMode::high);
+    const std::array<Pays, 2> tables{paysFor(PlayMode::high, 1), paysFor(PlayMode::high, 5)};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solveTables(counts, tables, static_cast<int>(state.range(0))));
+    }
+}
+
 // The four tables' variances once their odds stand.
 void variances(benchmark::State& state) {
     for (PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
@@ -115,6 +125,14 @@ BENCHMARK(chartOfOneTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(variances)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ruin)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(fourTablesFromScratch)->Unit(benchmark::kMillisecond);
+BENCHMARK(highTablesOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(tablesOfOneMode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstHandOfAMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneHand)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

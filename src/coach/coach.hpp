@@ -38,7 +38,7 @@ class Coach : public HandObserver {
   public:
     explicit Coach(Device& device, CoachMode mode = CoachMode::coach);
 
-    // Builds the draw tables and charts of both modes (some tens of ms),
+    // Builds the draw tables and charts of both modes (a few ms),
     // which the first hand would otherwise wait for: best off the start
     // path, on a thread of its own where there are threads. Safe to call
     // alongside a coach at work, which then waits for what it needs.

@@ -58,15 +58,10 @@ struct Afterwords {
 // The game on the terminal; with a coach, its review once the game is over.
 int play(const CommandLine& command, Afterwords& after) {
     const bool coached = command.coach || command.quiz || command.drill;
-    // The coach's tables are built beside the help screen, not before it.
+    // The coach's tables are built beside the help screen, once its frame is
+    // out: on a core the game shares, the first frame goes first.
     std::optional<std::jthread> preparing;
-    if (coached) {
-        try {
-            preparing.emplace(startQuietThread<std::jthread>(Coach::prepare));
-        } catch (const std::system_error&) {
-            // No thread to be had: the first hand builds them as it needs them.
-        }
-    }
+    bool prepareAsked = false;
     try {
         auto device = openTerminalDevice(command.ascii);
         TextScreen screen(*device);
@@ -79,6 +74,17 @@ int play(const CommandLine& command, Afterwords& after) {
             coach.emplace(*device,
                           command.quiz || command.drill ? CoachMode::quiz : CoachMode::coach);
             screen.setBeforePresent([&] { coach->refresh(game); });
+            screen.setAfterPresent([&] {
+                if (prepareAsked) {
+                    return;
+                }
+                prepareAsked = true;
+                try {
+                    preparing.emplace(startQuietThread<std::jthread>(Coach::prepare));
+                } catch (const std::system_error&) {
+                    // No thread to be had: the first hand builds them as it needs them.
+                }
+            });
             const std::optional<std::string> path =
                 progressFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
             if (path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "cards/card.hpp"
@@ -14,6 +15,10 @@
 inline constexpr int deckSize = 52;
 inline constexpr int handSize = 5;
 inline constexpr int holdCount = 1 << handSize;  // the 32 ways to keep cards
+// Holds keep 0..5 cards: six sizes, written out for cppcheck, which takes
+// handSize + 1 in an array's size for five.
+inline constexpr std::size_t holdSizes = 6;
+static_assert(holdSizes == handSize + 1);
 inline constexpr int rankCount = 13;
 
 constexpr int codeOf(Card card) {
@@ -57,6 +62,30 @@ inline constexpr std::array<int, holdCount> cardsInMask = cardsInMaskTable();
 constexpr int cardsIn(unsigned mask) {
     return cardsInMask[mask];
 }
+
+// The highest card of each keep mask, by its position.
+constexpr std::array<int, holdCount> topOfMaskTable() {
+    std::array<int, holdCount> top{};
+    for (std::size_t mask = 2; mask < top.size(); ++mask) {
+        top[mask] = top[mask >> 1] + 1;
+    }
+    return top;
+}
+inline constexpr std::array<int, holdCount> topOfMask = topOfMaskTable();
+
+// Bit m of subsetsOf[s] is set when keep mask m lies within mask s.
+constexpr std::array<std::uint32_t, holdCount> subsetsOfTable() {
+    std::array<std::uint32_t, holdCount> within{};
+    for (unsigned s = 0; s < holdCount; ++s) {
+        for (unsigned m = 0; m < holdCount; ++m) {
+            if ((m & ~s) == 0) {
+                within[s] |= 1U << m;
+            }
+        }
+    }
+    return within;
+}
+inline constexpr std::array<std::uint32_t, holdCount> subsetsOf = subsetsOfTable();
 
 // The 5 - k cards that replace a hold of k come from the 47 unseen cards.
 constexpr std::int64_t drawsFor(int kept) {

@@ -1,6 +1,7 @@
 #include "strategy/chart.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "strategy/chart_data.hpp"
@@ -80,15 +81,6 @@ Kept keptOf(const std::array<int, handSize>& rising, unsigned keep) {
     }
     return k;
 }
-
-// The keep masks of each size.
-const std::array<std::vector<unsigned>, handSize + 1> masksOfSize = [] {
-    std::array<std::vector<unsigned>, handSize + 1> masks;
-    for (unsigned keep = 0; keep < holdCount; ++keep) {
-        masks[static_cast<std::size_t>(cardsIn(keep))].push_back(keep);
-    }
-    return masks;
-}();
 
 bool suitsFit(Pattern::Suits suits, const Kept& k) {
     return suits == Pattern::Suits::any || (suits == Pattern::Suits::suited) == k.suited;
@@ -336,40 +328,239 @@ std::optional<std::size_t> Chart::lineOfCodes(const std::array<int, handSize>& r
     return std::nullopt;
 }
 
-void Chart::holdsByLine(const std::array<int, handSize>& rising,
-                        std::vector<int>& keepOfLine) const {
-    std::array<Kept, holdCount> kept{};
-    for (unsigned keep = 0; keep < holdCount; ++keep) {
-        kept[keep] = keptOf(rising, keep);
-    }
-    keepOfLine.assign(lines_.size(), -1);
-    for (std::size_t line = 0; line < lines_.size(); ++line) {
-        keepOfLine[line] = chosenHold(lines_[line].pattern, kept, rising);
-    }
-}
+namespace {
 
-int Chart::chosenHold(const Pattern& p, const std::array<Kept, holdCount>& kept,
-                      const std::array<int, handSize>& rising) const {
-    const int size = p.shape == Pattern::Shape::pat ? handSize : p.cards;
+// The holds of one deal as sets of keep masks, bit m standing for mask m,
+// so that a line's test is a few ands over all 32 holds at once.
+constexpr std::uint32_t allHolds = 0xFFFFFFFFU;
+
+// Bit m of exactly[s][c]: mask m keeps exactly c of the cards in mask s.
+constexpr std::array<std::array<std::uint32_t, handSize + 1>, holdCount> exactlyTable() {
+    std::array<std::array<std::uint32_t, handSize + 1>, holdCount> t{};
+    for (unsigned s = 0; s < holdCount; ++s) {
+        for (unsigned m = 0; m < holdCount; ++m) {
+            t[s][static_cast<std::size_t>(cardsIn(m & s))] |= 1U << m;
+        }
+    }
+    return t;
+}
+constexpr auto exactly = exactlyTable();
+// Set bits, without the library call a plain build makes of std::popcount.
+constexpr int bitsIn(unsigned bits) {
+    int n = 0;
+    for (; bits != 0; bits &= bits - 1) {
+        ++n;
+    }
+    return n;
+}
+constexpr std::uint32_t atMostOneOf(unsigned s) {
+    return exactly[s][0] | exactly[s][1];
+}
+constexpr std::array<std::uint32_t, holdSizes> ofSize = [] {
+    std::array<std::uint32_t, holdSizes> t{};
+    for (unsigned m = 0; m < holdCount; ++m) {
+        t[static_cast<std::size_t>(cardsIn(m))] |= 1U << m;
+    }
+    return t;
+}();
+
+class HoldSets {
+  public:
+    HoldSets(const std::array<int, handSize>& rising, HandCategory dealt) : dealt_(dealt) {
+        std::array<unsigned, 4> ofSuit{};
+        unsigned high = 0;
+        unsigned royal = 0;
+        unsigned low = 0;
+        for (int i = 0; i < handSize; ++i) {
+            const int rank = rankOfCode(rising[i]);
+            rank_[i] = rank;
+            ofSuit[static_cast<std::size_t>(suitOfCode(rising[i]))] |= 1U << i;
+            high |= isHigh(rank) ? 1U << i : 0;
+            royal |= ((royalRanks >> rank) & 1U) << i;
+            low |= rank <= highestLowRank ? 1U << i : 0;
+        }
+        // Cards of one rank sit side by side: each run of them is a group.
+        distinct_ = allHolds;
+        std::uint32_t two = 0;
+        std::uint32_t twoTwice = 0;
+        for (int i = 0; i < handSize;) {
+            int j = i + 1;
+            while (j < handSize && rank_[j] == rank_[i]) {
+                ++j;
+            }
+            if (j - i >= 2) {
+                const unsigned group = ((1U << j) - 1) & ~((1U << i) - 1);
+                distinct_ &= atMostOneOf(group);
+                twoTwice |= two & exactly[group][2];
+                two |= exactly[group][2];
+                trips_ |= exactly[group][3];
+                quads_ |= exactly[group][4];
+            }
+            i = j;
+        }
+        pairOnly_ = two & ~trips_ & ~quads_;
+        twoPair_ = twoTwice;
+        for (unsigned s : ofSuit) {
+            suited_ |= subsetsOf[s];
+        }
+        suited_ &= ~(ofSize[0] | ofSize[1]);
+        for (std::size_t h = 0; h <= handSize; ++h) {
+            highCount_[h] = exactly[high][h];
+        }
+        highOnly_ = subsetsOf[high];
+        royalOnly_ = subsetsOf[royal];
+        lowOnly_ = subsetsOf[low];
+    }
+
+    // The holds a pattern's kept cards fit.
+    std::uint32_t fitting(const Pattern& p) {
+        using Shape = Pattern::Shape;
+        const int size = p.shape == Shape::pat ? handSize : p.cards;
+        if (size < 0 || size > handSize) {
+            return 0;
+        }
+        std::uint32_t m = ofSize[static_cast<std::size_t>(size)];
+        if (p.high >= 0) {
+            m &= p.high <= handSize ? highCount_[static_cast<std::size_t>(p.high)] : 0;
+        }
+        switch (p.shape) {
+            case Shape::pat:
+                return dealt_ == p.category ? m : 0;
+            case Shape::quads:
+                return m & quads_;
+            case Shape::trips:
+                return m & trips_;
+            case Shape::twoPair:
+                return m & twoPair_;
+            case Shape::pair:
+                return m & pairOnly_;
+            case Shape::royal:
+                return m & distinct_ & suited_ & royalOnly_ & waysFitting(p.ways);
+            case Shape::straightFlush:
+                return m & distinct_ & suited_ & waysFitting(p.ways);
+            case Shape::flush:
+                return m & distinct_ & suited_;
+            case Shape::straight:
+                return m & distinct_ & waysFitting(p.ways) & suitsFitting(p.suits);
+            case Shape::highCards:
+                return m & distinct_ & highOnly_ & suitsFitting(p.suits);
+            case Shape::low:
+                return lowFitting(p, m & distinct_ & lowOnly_ & suitsFitting(p.suits));
+            case Shape::drawFive:
+                return m;
+        }
+        return 0;
+    }
+
+  private:
+    std::uint32_t suitsFitting(Pattern::Suits suits) const {
+        switch (suits) {
+            case Pattern::Suits::suited:
+                return suited_;
+            case Pattern::Suits::unsuited:
+                return ~suited_;
+            case Pattern::Suits::any:
+                break;
+        }
+        return allHolds;
+    }
+
+    // The holds whose ranks fit `ways` straights (0: one or more).
+    std::uint32_t waysFitting(int ways) {
+        if (!waysDone_) {
+            std::array<unsigned, holdCount> ranks{};
+            for (unsigned m = 1; m < holdCount; ++m) {
+                const int top = topOfMask[m];
+                ranks[m] = ranks[m ^ (1U << top)] | (1U << rank_[top]);
+                ways_[straightWays[ranks[m]]] |= 1U << m;
+            }
+            ways_[straightWays[0]] |= 1U;
+            waysDone_ = true;
+        }
+        if (ways == 0) {
+            return ~ways_[0];
+        }
+        return ways > 0 && ways <= windowCount ? ways_[static_cast<std::size_t>(ways)] : 0;
+    }
+
+    // The cards whose lowball rank (ace 1) is above `rank`: the last ones,
+    // as the ranks rise.
+    unsigned above(int rank) const {
+        int atOrBelow = 0;
+        for (int i = 0; i < handSize; ++i) {
+            atOrBelow += rank_[i] < rank ? 1 : 0;
+        }
+        return (holdCount - 1) & ~((1U << atOrBelow) - 1);
+    }
+
+    std::uint32_t lowFitting(const Pattern& p, std::uint32_t m) {
+        if (m == 0) {
+            return 0;
+        }
+        if (p.top != 0) {
+            m &= exactly[above(p.top)][0];
+        }
+        if (p.second != 0) {
+            m &= atMostOneOf(above(p.second));
+        }
+        if (p.ranks != 0) {
+            unsigned cards = 0;
+            for (int i = 0; i < handSize; ++i) {
+                cards |= ((p.ranks >> rank_[i]) & 1U) << i;
+            }
+            const bool sized = bitsIn(p.ranks) == p.cards;
+            m &= sized ? subsetsOf[cards] : 0;
+        }
+        if (p.straights >= 0) {
+            m &= p.straights == 0 ? ~waysFitting(0) : waysFitting(p.straights);
+        }
+        return m;
+    }
+
+    HandCategory dealt_;
+    std::array<int, handSize> rank_{};
+    std::uint32_t distinct_ = 0;
+    std::uint32_t suited_ = 0;
+    std::uint32_t pairOnly_ = 0;
+    std::uint32_t twoPair_ = 0;
+    std::uint32_t trips_ = 0;
+    std::uint32_t quads_ = 0;
+    std::array<std::uint32_t, handSize + 1> highCount_{};
+    std::uint32_t highOnly_ = 0;
+    std::uint32_t royalOnly_ = 0;
+    std::uint32_t lowOnly_ = 0;
+    bool waysDone_ = false;
+    std::array<std::uint32_t, windowCount + 1> ways_{};
+};
+
+}  // namespace
+
+int Chart::chosenHold(std::uint32_t fitting, const std::array<int, handSize>& rising) const {
     int chosen = -1;
-    for (const unsigned keep : masksOfSize[static_cast<std::size_t>(size)]) {
-        if (fitsKept(p, kept[keep], rising) &&
-            (chosen < 0 || preferred(rising, keep, static_cast<unsigned>(chosen)))) {
+    for (; fitting != 0; fitting &= fitting - 1) {
+        const auto keep = static_cast<unsigned>(std::countr_zero(fitting));
+        if (chosen < 0 || preferred(rising, keep, static_cast<unsigned>(chosen))) {
             chosen = static_cast<int>(keep);
         }
     }
     return chosen;
 }
 
-ChartPlay Chart::playCodes(const std::array<int, handSize>& rising) const {
-    std::array<Kept, holdCount> kept{};
-    for (unsigned keep = 0; keep < holdCount; ++keep) {
-        kept[keep] = keptOf(rising, keep);
-    }
+void Chart::holdsByLine(const std::array<int, handSize>& rising,
+                        std::vector<int>& keepOfLine) const {
+    HoldSets holds(rising, scoring_.categoryOfCodes(rising));
+    keepOfLine.assign(lines_.size(), -1);
     for (std::size_t line = 0; line < lines_.size(); ++line) {
-        const int chosen = chosenHold(lines_[line].pattern, kept, rising);
-        if (chosen >= 0) {
-            return {line, static_cast<unsigned>(chosen)};
+        keepOfLine[line] = chosenHold(holds.fitting(lines_[line].pattern), rising);
+    }
+}
+
+ChartPlay Chart::playCodes(const std::array<int, handSize>& rising) const {
+    HoldSets holds(rising, scoring_.categoryOfCodes(rising));
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+        const std::uint32_t fitting = holds.fitting(lines_[line].pattern);
+        if (fitting != 0) {
+            return {line, static_cast<unsigned>(chosenHold(fitting, rising))};
         }
     }
     throw std::logic_error("a chart without a line for every hand");

@@ -107,8 +107,8 @@ class Chart {
     bool fits(const Pattern& pattern, const std::array<int, handSize>& rising, unsigned keep) const;
     bool fitsKept(const Pattern& pattern, const Kept& kept,
                   const std::array<int, handSize>& rising) const;
-    int chosenHold(const Pattern& pattern, const std::array<Kept, holdCount>& kept,
-                   const std::array<int, handSize>& rising) const;
+    // Of the holds in `fitting` (bit m for keep mask m), the one played.
+    int chosenHold(std::uint32_t fitting, const std::array<int, handSize>& rising) const;
     // Whether the hold `a` plays before the hold `b` of the same line.
     bool preferred(const std::array<int, handSize>& rising, unsigned a, unsigned b) const;
 

@@ -9,18 +9,17 @@
 //   odds.lines[i].ev         its average EV per coin bet when played
 //   odds.chartReturn         the chart's return; odds.optimalReturn the best play's
 //
-// One pass over the 134,459 classes, about as long as the table's own odds.
+// One pass over the 134,459 classes, split over the cores.
 
 #include <cstdint>
 #include <vector>
 
 #include "strategy/chart.hpp"
-#include "strategy/deal_classes.hpp"
+#include "strategy/crew.hpp"
 #include "strategy/draw_counts.hpp"
 #include "strategy/fraction.hpp"
-#include "strategy/hold_order.hpp"
 #include "strategy/pays.hpp"
-#include "strategy/table_odds.hpp"
+#include "strategy/set_sums.hpp"
 
 struct ChartOdds {
     struct Line {
@@ -35,40 +34,28 @@ struct ChartOdds {
     Fraction agreement;
 };
 
-template <int Top>
-ChartOdds chartOdds(const Chart& chart, const DrawCountsUpTo<Top>& counts,
-                    const PaysUpTo<Top>& pays) {
-    const std::int64_t all = tableOddsDetail::allDeals;
-    std::vector<std::int64_t> deals(chart.size());
-    std::vector<std::int64_t> paid(chart.size());
+namespace chartOddsDetail {
+
+struct Sums {
+    std::vector<std::int64_t> deals;  // by line
+    std::vector<std::int64_t> paid;   // by line, in deals times 1 / drawScale
     std::int64_t optimal = 0;
     std::int64_t agreeing = 0;
-    HoldCountsUpTo<Top> holds{};
-    for (const DealClass& deal : dealClasses()) {
-        counts.holdCounts(deal.rising, holds);
-        std::int64_t best = 0;
-        for (unsigned keep = 0; keep < holdCount; ++keep) {
-            best = std::max(best, scaledValue(holds[keep], cardsIn(keep), pays));
-        }
-        const ChartPlay play = chart.playCodes(deal.rising);
-        const std::int64_t value = scaledValue(holds[play.keep], cardsIn(play.keep), pays);
-        deals[play.line] += deal.deals;
-        paid[play.line] += value * deal.deals;
-        optimal += best * deal.deals;
-        agreeing += value == best ? deal.deals : 0;
-    }
-    ChartOdds odds;
-    std::int64_t total = 0;
-    for (std::size_t line = 0; line < chart.size(); ++line) {
-        odds.lines.push_back(
-            {Fraction(deals[line], all),
-             deals[line] == 0 ? Fraction() : Fraction(paid[line], deals[line] * drawScale)});
-        total += paid[line];
-    }
-    odds.chartReturn = Fraction(total, all * drawScale);
-    odds.optimalReturn = Fraction(optimal, all * drawScale);
-    odds.agreement = Fraction(agreeing, all);
-    return odds;
+};
+// Every deal played by the chart and by the best play of one lane.
+Sums everyDealSums(Crew& crew, const Chart& chart, const PayLane& lane);
+ChartOdds answer(const Sums& sums);
+
+}  // namespace chartOddsDetail
+
+// Over `threads` threads, 0 for every core this process may use; the same
+// answer for any number.
+template <int Top>
+ChartOdds chartOdds(const Chart& chart, const DrawCountsUpTo<Top>& counts,
+                    const PaysUpTo<Top>& pays, int threads = 0) {
+    Crew crew(threads);
+    return chartOddsDetail::answer(
+        chartOddsDetail::everyDealSums(crew, chart, {&counts.sets(), pays}));
 }
 
 // The game's chart of a mode and coins, with the draw tables and pays of that

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -10,16 +11,34 @@ constexpr int suitCount = 4;
 // A class is four rank masks, one a suit, in falling order of size and, at
 // equal size, of their place in the list of masks that size: every class
 // has exactly one such order.
-class ClassWalk {
-  public:
-    explicit ClassWalk(std::vector<DealClass>& out) : out_(out) {
+// The rank masks of each size up to five, and each mask's cards of the
+// first suit as codes (bit rank * 4): one copy for every walk.
+struct Masks {
+    std::array<std::vector<unsigned>, handSize + 1> ofSize;
+    std::vector<std::uint64_t> spread = std::vector<std::uint64_t>(std::size_t{1} << rankCount);
+};
+const Masks& masks() {
+    static const Masks m = [] {
+        Masks made;
         for (unsigned mask = 0; mask < (1U << rankCount); ++mask) {
             const auto size = static_cast<std::size_t>(std::popcount(mask));
             if (size <= handSize) {
-                masks_[size].push_back(mask);
+                made.ofSize[size].push_back(mask);
+                for (int rank = 0; rank < rankCount; ++rank) {
+                    if ((mask >> rank) & 1U) {
+                        made.spread[mask] |= std::uint64_t{1} << (rank * 4);
+                    }
+                }
             }
         }
-    }
+        return made;
+    }();
+    return m;
+}
+
+class ClassWalk {
+  public:
+    explicit ClassWalk(const std::function<void(const DealClass&)>& visit) : visit_(visit) {}
 
     void walk(int suit, int cardsLeft, int lastSize, std::size_t lastPlace) {
         if (suit == suitCount) {
@@ -43,18 +62,32 @@ class ClassWalk {
         }
     }
 
+    // The first suit, its largest, takes one mask of two to five ranks, the
+    // larger first: walk the classes of the part-th of those.
+    void walkPart(std::size_t part) {
+        for (int size = handSize; size >= 2; --size) {
+            const auto& list = masks_[static_cast<std::size_t>(size)];
+            if (part < list.size()) {
+                chosen_[0] = list[part];
+                walk(1, handSize - size, size, part);
+                return;
+            }
+            part -= list.size();
+        }
+    }
+
   private:
     void emit() {
-        DealClass c;
-        std::size_t n = 0;
-        for (int suit = 0; suit < suitCount; ++suit) {
-            for (int rank = 0; rank < rankCount; ++rank) {
-                if ((chosen_[static_cast<std::size_t>(suit)] >> rank) & 1U) {
-                    c.rising[n++] = rank * 4 + suit;
-                }
-            }
+        // The deal as a set of codes, read out lowest first.
+        std::uint64_t codes = 0;
+        for (std::size_t suit = 0; suit < suitCount; ++suit) {
+            codes |= spread_[chosen_[suit]] << suit;
         }
-        std::sort(c.rising.begin(), c.rising.end());
+        DealClass c;
+        for (int& code : c.rising) {
+            code = std::countr_zero(codes);
+            codes &= codes - 1;
+        }
         // 4! renamings of the suits, less those that swap equal masks.
         int deals = 24;
         int run = 1;
@@ -63,20 +96,32 @@ class ClassWalk {
             deals /= run;
         }
         c.deals = deals;
-        out_.push_back(c);
+        visit_(c);
     }
 
-    std::vector<DealClass>& out_;
-    std::array<std::vector<unsigned>, handSize + 1> masks_;
+    const std::function<void(const DealClass&)>& visit_;
+    const std::array<std::vector<unsigned>, handSize + 1>& masks_ = masks().ofSize;
+    const std::vector<std::uint64_t>& spread_ = masks().spread;
     std::array<unsigned, suitCount> chosen_{};
 };
 
 }  // namespace
 
-std::vector<DealClass> dealClasses() {
-    std::vector<DealClass> classes;
-    classes.reserve(134'459);
-    ClassWalk walk(classes);
-    walk.walk(0, handSize, handSize, std::size_t{1} << rankCount);
+const std::vector<DealClass>& dealClasses() {
+    static const std::vector<DealClass> classes = [] {
+        std::vector<DealClass> list;
+        list.reserve(134'459);
+        const std::function<void(const DealClass&)> keep = [&](const DealClass& c) {
+            list.push_back(c);
+        };
+        for (std::size_t part = 0; part < dealClassParts; ++part) {
+            ClassWalk(keep).walkPart(part);
+        }
+        return list;
+    }();
     return classes;
+}
+
+void eachDealClassOf(std::size_t part, const std::function<void(const DealClass&)>& visit) {
+    ClassWalk(visit).walkPart(part);
 }

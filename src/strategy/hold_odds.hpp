@@ -7,8 +7,8 @@
 //   odds[0..4]               the five best holds
 //   oddsOfHold(odds, keep)   any hold, such as the player's current marks
 //
-// The first call in a mode builds that mode's draw tables (a few tens of
-// milliseconds, once per run); every later call takes a few microseconds.
+// The first call in a mode builds that mode's draw tables (about a
+// millisecond, once per run); every later call takes a few microseconds.
 // The tables are immutable once built, so calls from several threads are safe.
 
 #include <array>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <future>
 #include <string_view>
 
 #include "cards/hand_names.hpp"
@@ -64,18 +63,14 @@ std::vector<Table> tablesFor(std::optional<PlayMode> mode, std::optional<int> co
     return tables;
 }
 
-// Both modes' tables are worked out side by side when both are asked for:
-// they share nothing, so the answers are the same either way.
+// All the tables asked, in one pass over the deals.
 void workOut(const std::vector<Table>& tables) {
-    auto wanted = [&](PlayMode mode) {
-        return std::any_of(tables.begin(), tables.end(),
-                           [mode](const Table& t) { return t.mode == mode; });
-    };
-    if (wanted(PlayMode::high) && wanted(PlayMode::lowball)) {
-        auto lowball = std::async(std::launch::async, [] { tableOdds(PlayMode::lowball, 1); });
-        tableOdds(PlayMode::high, 1);
-        lowball.get();
+    std::vector<GameTable> wanted;
+    wanted.reserve(tables.size());
+    for (const Table& t : tables) {
+        wanted.push_back({t.mode, t.coins});
     }
+    workOutTables(wanted);
 }
 
 // How many hands, on average, from one hand of a kind to the next.

@@ -10,17 +10,19 @@
 // Every deal is played as analyseHand would play it: its first hold, chosen
 // among equal holds by the order of hold_order.hpp. Holds that are still
 // equal there end alike in every category, so the probabilities belong to
-// that one play. A mode's first call works out its tables (about 0.1 s, see
-// bench/odds_bench.cpp) and keeps them; later calls return at once. Call it
-// ahead, off the game's path, where a pause would show.
+// that one play. A table's first call works it out over every core (some
+// tens of milliseconds on one, see bench/odds_floor.py) and keeps it; later
+// calls return at once. Call it ahead, off the game's path, where a pause
+// would show.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <type_traits>
 #include <vector>
 
-#include "strategy/deal_classes.hpp"
+#include "strategy/crew.hpp"
 #include "strategy/draw_counts.hpp"
 #include "strategy/fraction.hpp"
 #include "strategy/hold_order.hpp"
@@ -39,70 +41,71 @@ struct TableOddsUpTo {
 using TableOdds = TableOddsUpTo<Scoring::maxCategory>;
 
 // 1..5 coins bet; one to four coins share a table. Throws
-// std::invalid_argument for other coins.
+// std::invalid_argument for other coins. Works out only the table asked.
 const TableOdds& tableOdds(PlayMode mode, int coins);
 
+// The game's tables of these modes and coins worked out at once, in one
+// pass over the deals for all of them (those already worked out are kept).
+struct GameTable {
+    PlayMode mode;
+    int coins;
+};
+void workOutTables(std::span<const GameTable> tables);
+
 // Every deal once for several pay tables of one scoring, which share the
-// draw counts; the answers come in the order of the tables.
+// draw counts; the answers come in the order of the tables. Over `threads`
+// threads, 0 for every core this process may use: the answers are the same
+// for any number.
 template <int Top>
 std::vector<TableOddsUpTo<Top>> solveTables(
-    const DrawCountsUpTo<Top>& counts, std::span<const std::type_identity_t<PaysUpTo<Top>>> tables);
-extern template std::vector<TableOdds> solveTables(const DrawCounts& counts,
-                                                   std::span<const Pays> tables);
+    const DrawCountsUpTo<Top>& counts, std::span<const std::type_identity_t<PaysUpTo<Top>>> tables,
+    int threads = 0);
 
 namespace tableOddsDetail {
 
 inline constexpr std::int64_t allDeals = 2'598'960;
 
 // What one table adds up over the deals, in deals times 1 / drawScale.
-template <int Top>
 struct Sums {
     std::int64_t paid = 0;
-    std::array<std::int64_t, Top + 1> categories{};
+    std::array<std::int64_t, maxPaying + 1> categories{};
 };
+
+// The sums of every lane, in one pass; with `probabilities` the final
+// hands of the played holds too.
+std::vector<Sums> everyDealSums(Crew& crew, std::span<const PayLane> lanes, bool probabilities);
+
+template <int Top>
+TableOddsUpTo<Top> answer(const PaysUpTo<Top>& pays, const Sums& sums) {
+    TableOddsUpTo<Top> odds;
+    odds.pays = pays;
+    odds.optimalReturn = Fraction(sums.paid, allDeals * drawScale);
+    for (std::size_t category = 0; category <= static_cast<std::size_t>(Top); ++category) {
+        odds.probability[category] = Fraction(sums.categories[category], allDeals * drawScale);
+        if (sums.paid > 0) {
+            odds.share[category] = Fraction(sums.categories[category] * pays[category], sums.paid);
+        }
+    }
+    return odds;
+}
 
 }  // namespace tableOddsDetail
 
 template <int Top>
 std::vector<TableOddsUpTo<Top>> solveTables(
-    const DrawCountsUpTo<Top>& counts,
-    std::span<const std::type_identity_t<PaysUpTo<Top>>> tables) {
-    // At most 2,598,960 deals times 800 * drawScale: below 2^54.
-    std::vector<tableOddsDetail::Sums<Top>> sums(tables.size());
-    HoldCountsUpTo<Top> holds{};
-    for (const DealClass& deal : dealClasses()) {
-        counts.holdCounts(deal.rising, holds);
-        for (std::size_t t = 0; t < tables.size(); ++t) {
-            const PaysUpTo<Top>& pays = tables[t];
-            unsigned best = 0;
-            std::int64_t bestValue = scaledValue(holds[0], 0, pays);
-            for (unsigned keep = 1; keep < holdCount; ++keep) {
-                const std::int64_t value = scaledValue(holds[keep], cardsIn(keep), pays);
-                if (playsBefore(holds[keep], keep, value, holds[best], best, bestValue)) {
-                    best = keep;
-                    bestValue = value;
-                }
-            }
-            tableOddsDetail::Sums<Top>& s = sums[t];
-            s.paid += bestValue * deal.deals;
-            const std::int64_t weight = drawWeight(cardsIn(best)) * deal.deals;
-            for (std::size_t category = 0; category < s.categories.size(); ++category) {
-                s.categories[category] += holds[best][category] * weight;
-            }
+    const DrawCountsUpTo<Top>& counts, std::span<const std::type_identity_t<PaysUpTo<Top>>> tables,
+    int threads) {
+    std::vector<TableOddsUpTo<Top>> answers;
+    Crew crew(threads);
+    // Four lanes a pass.
+    for (std::size_t first = 0; first < tables.size(); first += maxLanes) {
+        std::vector<PayLane> lanes;
+        for (std::size_t t = first; t < std::min(tables.size(), first + maxLanes); ++t) {
+            lanes.push_back({&counts.sets(), tables[t]});
         }
-    }
-
-    std::vector<TableOddsUpTo<Top>> answers(tables.size());
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        answers[t].pays = tables[t];
-        answers[t].optimalReturn = Fraction(sums[t].paid, tableOddsDetail::allDeals * drawScale);
-        for (std::size_t category = 0; category < sums[t].categories.size(); ++category) {
-            answers[t].probability[category] =
-                Fraction(sums[t].categories[category], tableOddsDetail::allDeals * drawScale);
-            if (sums[t].paid > 0) {
-                answers[t].share[category] =
-                    Fraction(sums[t].categories[category] * tables[t][category], sums[t].paid);
-            }
+        const auto sums = tableOddsDetail::everyDealSums(crew, lanes, true);
+        for (std::size_t t = 0; t < lanes.size(); ++t) {
+            answers.push_back(tableOddsDetail::answer<Top>(tables[first + t], sums[t]));
         }
     }
     return answers;

@@ -1,11 +1,6 @@
 #include "support/screen_dump.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "screen/machine/cp437.hpp"
 
@@ -37,22 +32,4 @@ std::string attributeGrid(const VideoMemory& video, int page) {
         out += '\n';
     }
     return out;
-}
-
-void expectGolden(const std::string& actual, const std::string& relativePath) {
-    const std::string path = std::string(DRAWPOKER_SOURCE_DIR) + "/tests/" + relativePath;
-    const char* update = std::getenv("UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ADD_FAILURE() << "golden file tests/" << relativePath
-                      << " is missing; run the test with UPDATE_GOLDEN=1 to write it";
-        return;
-    }
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "differs from golden file tests/" << relativePath;
 }

@@ -155,7 +155,7 @@ struct Problem {
 template <int Top>
 Problem buildProblem(const Chart& vocabulary, const DrawCountsUpTo<Top>& counts,
                      const PaysUpTo<Top>& pays) {
-    const std::vector<DealClass> classes = dealClasses();
+    const std::vector<DealClass>& classes = dealClasses();
     const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
     struct Part {
         std::vector<std::uint32_t> sizes;

@@ -136,6 +136,9 @@ void TextScreen::presentShownPage() {
         beforePresent_();
     }
     device_.present(video_.page(video_.shownPage()));
+    if (afterPresent_) {
+        afterPresent_();
+    }
 }
 
 void TextScreen::queueEntry(const ToneEntry& entry) {

@@ -71,6 +71,9 @@ class TextScreen {
     // moment something beside the game (the coach) can bring its own view up
     // to date with the record, as the player sees the page.
     void setBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
+    // Called each time, just after: the moment for work that should wait
+    // until the player has the frame.
+    void setAfterPresent(std::function<void()> hook) { afterPresent_ = std::move(hook); }
 
     const VideoMemory& video() const { return video_; }
     const RandomGenerator& generator() const { return random_; }
@@ -85,4 +88,5 @@ class TextScreen {
     TuneSettings tune_;
     RandomGenerator random_;
     std::function<void()> beforePresent_;
+    std::function<void()> afterPresent_;
 };
