@@ -19,9 +19,9 @@ SCRIPT = HERE.parent.parent / "tools" / "serve_site.py"
 
 
 def load_server():
-    spec = importlib.util.spec_from_file_location("serve_site", SCRIPT)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("serve_site", SCRIPT)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
