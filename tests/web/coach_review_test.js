@@ -7,7 +7,7 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { siteFolder, serveAndLaunch, stoppedClock } = require("./harness");
+const { siteFolder, serveAndLaunch, stoppedClock, waitForElementText } = require("./harness");
 
 const site = siteFolder("coach_review_test");
 
@@ -16,16 +16,8 @@ let url;
 let chromium;
 serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
-async function waitForTextOf(page, selector, pattern, timeout = 15000) {
-    try {
-        await page.waitForFunction(
-            (selector, source) => new RegExp(source).test(document.querySelector(selector).textContent),
-            { timeout, polling: 20 }, selector, pattern.source);
-    } catch (error) {
-        const shown = await page.$eval(selector, (element) => element.textContent);
-        throw new Error(`${selector} never showed ${pattern}; it shows:\n${shown}`);
-    }
-}
+const waitForTextOf = (page, selector, pattern, timeout = 15000) =>
+    waitForElementText(page, selector, pattern, { timeout });
 
 // The verdict line as the page shows it: its words, tone and colour.
 function verdict(page) {

@@ -134,4 +134,19 @@ function stoppedClock() {
     window.testClock = { run: () => { startedAt = RealDate.now(); } };
 }
 
-module.exports = { serve, launch, siteFolder, serveAndLaunch, stoppedClock };
+// Waits until an element's text matches: its textContent, or its innerText
+// (the text as it shows, a table's cells apart). On a timeout the error says
+// what the element shows instead.
+async function waitForElementText(page, selector, pattern,
+                                  { timeout = 15000, shown = "textContent" } = {}) {
+    try {
+        await page.waitForFunction(
+            (selector, source, shown) => new RegExp(source).test(document.querySelector(selector)[shown]),
+            { timeout, polling: 20 }, selector, pattern.source, shown);
+    } catch (error) {
+        const text = await page.$eval(selector, (element, shown) => element[shown], shown);
+        throw new Error(`${selector} never showed ${pattern}; it shows:\n${text}`);
+    }
+}
+
+module.exports = { serve, launch, siteFolder, serveAndLaunch, stoppedClock, waitForElementText };

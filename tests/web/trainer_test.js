@@ -10,7 +10,7 @@ const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
 const { test } = require("node:test");
-const { siteFolder, serveAndLaunch, stoppedClock } = require("./harness");
+const { siteFolder, serveAndLaunch, stoppedClock, waitForElementText } = require("./harness");
 
 const site = siteFolder("trainer_test");
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -23,16 +23,8 @@ let chromium;
 serveAndLaunch(site, (up) => ({ server, url, chromium } = up));
 
 // The text as it shows, a table's cells apart.
-async function waitForTextOf(page, selector, pattern, timeout = 15000) {
-    try {
-        await page.waitForFunction(
-            (selector, source) => new RegExp(source).test(document.querySelector(selector).innerText),
-            { timeout, polling: 20 }, selector, pattern.source);
-    } catch (error) {
-        const shown = await page.$eval(selector, (element) => element.innerText);
-        throw new Error(`${selector} never showed ${pattern}; it shows:\n${shown}`);
-    }
-}
+const waitForTextOf = (page, selector, pattern, timeout = 15000) =>
+    waitForElementText(page, selector, pattern, { timeout, shown: "innerText" });
 
 // The panel's lines above its session: the hand's.
 function handPart(page) {
