@@ -16,7 +16,7 @@ DEB_PACKAGES := dpkg-dev file
 # NodeSource's nodejs brings its own npm, which Debian's npm conflicts with.
 # The floor's benchmark compares and times with Python.
 BENCH_PACKAGES := python3
-WEB_PACKAGES := emscripten chromium nodejs python3 brotli $(if $(shell command -v npm),,npm)
+WEB_PACKAGES := emscripten esbuild chromium nodejs python3 brotli $(if $(shell command -v npm),,npm)
 BUILD    := build
 WEB_BUILD := build-web
 # Debian's emcc runs its tools with the machine's node, which does not look

@@ -3,7 +3,11 @@
 //   first frame    a first visit (no cache, no worker) to the game's first
 //                  screen, against a page that only paints a canvas, both
 //                  from serve_site.py, loaded in turn in one run; the
-//                  median of each and their ratio, limit 2
+//                  median of each and their ratio, limit 2; beside them
+//                  the game alone: its loader and code under a page of
+//                  nothing but the canvas and the calls the game makes,
+//                  each doing the least it may, which says how much of
+//                  the ratio is the runtime's start and the game's own
 //   Lighthouse     the pinned version's phone and desktop presets:
 //                  performance >= 95, accessibility, best practices and
 //                  SEO 100
@@ -42,6 +46,57 @@ context.fillStyle = "#000";
 context.fillRect(0, 0, 360, 400);
 window.firstFrameMs = performance.now();
 </script></body></html>`;
+
+// The game with no page around it: the head's fetch and compile, the
+// loader, and drawpokerPage's calls doing the least they may (the screen
+// painted, no text, no layout, no storage, no sound). The game stops at
+// its first wait for a key.
+const gameAlonePage = `<!doctype html><html lang="en"><head><meta charset="utf-8">
+<title>the game alone</title>
+<link rel="preload" href="drawpoker.wasm" as="fetch" crossorigin>
+<script>window.drawpokerCode = WebAssembly.compileStreaming(fetch("drawpoker.wasm", { credentials: "same-origin" }));</script>
+<link rel="preload" href="drawpoker.js" as="script">
+</head><body style="background:#000">
+<canvas id="screen" width="360" height="400"></canvas>
+<script>
+const context = document.getElementById("screen").getContext("2d", { alpha: false });
+const stats = { firstScreenMs: null };
+const nothing = function () {};
+let image = null;
+window.drawpokerPage = {
+    present: function (pointer, x, y, width, height) {
+        if (image === null) {
+            image = new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, 360 * 400 * 4), 360, 400);
+        }
+        context.putImageData(image, 0, 0, x, y, width, height);
+        if (stats.firstScreenMs === null) {
+            stats.firstScreenMs = performance.now();
+        }
+    },
+    afterFrame: function (wakeUp) { requestAnimationFrame(function () { wakeUp(); }); },
+    sleep: function (milliseconds, wakeUp) { setTimeout(wakeUp, milliseconds); },
+    coachTicked: function () { return 0; },
+    timeOfDay: function () { return 0; },
+    progressLength: function () { return 0; },
+    progressText: function () { return ""; },
+    progressAppend: function () { return 1; },
+    progressReplace: function () { return 1; },
+    setText: nothing, setPanel: nothing, setReview: nothing, announce: nothing,
+    announceAfterPause: nothing, presented: nothing, clear: nothing, waitKey: nothing,
+    sound: nothing, silence: nothing, offerPlayAgain: nothing, problem: nothing, fit: nothing,
+    stats: stats,
+};
+window.Module = {
+    instantiateWasm: function (imports, ready) {
+        drawpokerCode.then(function (code) {
+            return WebAssembly.instantiate(code, imports).then(function (instance) { ready(instance, code); });
+        });
+        return {};
+    },
+};
+</script>
+<script src="drawpoker.js"></script>
+</body></html>`;
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -87,20 +142,29 @@ async function lighthouseScores(url, preset) {
 (async () => {
     const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), "drawpoker-blank-"));
     fs.writeFileSync(path.join(blankFolder, "index.html"), blankPage);
+    const aloneFolder = fs.mkdtempSync(path.join(os.tmpdir(), "drawpoker-alone-"));
+    fs.writeFileSync(path.join(aloneFolder, "index.html"), gameAlonePage);
+    for (const name of fs.readdirSync(site).filter((file) => /^drawpoker\.(js|wasm)(\.(gz|br))?$/.test(file))) {
+        fs.copyFileSync(path.join(site, name), path.join(aloneFolder, name));
+    }
     const game = await serve(site);
     const blank = await serve(blankFolder);
+    const alone = await serve(aloneFolder);
     const chromium = await launch();
     let over = false;
     try {
-        const times = { game: [], blank: [] };
+        const times = { game: [], blank: [], alone: [] };
         for (let i = 0; i < loads; i++) {
             times.blank.push(await firstVisit(chromium.browser, blank.url, false));
             times.game.push(await firstVisit(chromium.browser, game.url, true));
+            times.alone.push(await firstVisit(chromium.browser, alone.url, true));
         }
         const ratio = median(times.game) / median(times.blank);
         console.log(`first frame, first visit (median of ${loads}): game ${median(times.game).toFixed(1)} ms, ` +
                     `blank canvas page ${median(times.blank).toFixed(1)} ms, ratio ${ratio.toFixed(2)} ` +
                     `(limit ${firstFrameRatio})${ratio > firstFrameRatio ? "   OVER" : ""}`);
+        console.log(`  the game alone, no page around it: ${median(times.alone).toFixed(1)} ms, ratio ` +
+                    `${(median(times.alone) / median(times.blank)).toFixed(2)}`);
         over = ratio > firstFrameRatio;
         await chromium.close();
         for (const preset of ["mobile", "desktop"]) {
@@ -113,7 +177,9 @@ async function lighthouseScores(url, preset) {
     } finally {
         await game.server.close();
         await blank.server.close();
+        await alone.server.close();
         fs.rmSync(blankFolder, { recursive: true, force: true });
+        fs.rmSync(aloneFolder, { recursive: true, force: true });
     }
     process.exit(over ? 1 : 0);
 })().catch((error) => {

@@ -181,6 +181,23 @@ describe("drawpoker in a browser", () => {
         await page.close();
     });
 
+    test("a first visit asks once for the game's code, taken up from its preload, and once for the page's script", async () => {
+        const context = await chromium.browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setCacheEnabled(false);
+        const asked = [];
+        page.on("request", (request) => asked.push(new URL(request.url()).pathname));
+        await page.goto(url, { waitUntil: "load" });
+        await waitForText(page, /PRESS Any Key To Start/);
+        const count = (name) => asked.filter((file) => file === name).length;
+        // A preload the fetch does not match (another mode or credentials)
+        // is a second download of the whole game.
+        assert.equal(count("/drawpoker.wasm"), 1, asked.join(" "));
+        assert.deepEqual(asked.filter((file) => file.endsWith(".js")).sort(),
+                         ["/drawpoker.js", "/faults.js", "/main.js"]);
+        await context.close();
+    });
+
     test("a hand dealt and drawn, then Esc, Y and Play again", async () => {
         const page = await openGame();
         await page.keyboard.press("Enter");

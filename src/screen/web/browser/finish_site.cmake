@@ -3,6 +3,10 @@
 #                  from them, for the service worker (worker.js) to keep;
 #   NAME.gz        gzip -9 and brotli copies of every file that they make
 #   NAME.br        smaller, for a server to send a browser that takes them;
+#   FILES          (optional) the files the build makes, by comma: any other
+#                  file in the folder is left from an earlier build (a
+#                  module since bundled) and is removed, so no stale file
+#                  is listed or served;
 #   SIZES          what the site comes to, plain, with gzip and with brotli,
 #                  as JSON, for the test that holds the docs' figure to it.
 # The folder is the site, so a file in it is listed whichever step made it.
@@ -13,6 +17,18 @@ find_program(GZIP gzip REQUIRED)
 find_program(BROTLI brotli REQUIRED)
 
 file(GLOB names RELATIVE "${SITE}" "${SITE}/*")
+if(FILES)
+  string(REPLACE "," ";" wanted "${FILES}")
+  list(APPEND wanted site_files.js)
+  foreach(name ${names})
+    string(REGEX REPLACE "\\.(gz|br)$" "" plain "${name}")
+    list(FIND wanted "${plain}" kept)
+    if(kept EQUAL -1)
+      file(REMOVE_RECURSE "${SITE}/${name}")
+    endif()
+  endforeach()
+  file(GLOB names RELATIVE "${SITE}" "${SITE}/*")
+endif()
 list(FILTER names EXCLUDE REGEX "\\.(gz|br)$|^site_files\\.js$")
 list(SORT names)
 set(entries "")
