@@ -41,10 +41,12 @@ struct Round {
     std::atomic<std::size_t> finished{0};
 };
 
-// How long a thread looks for what it waits on before it sleeps: a little
-// longer than the gap between two rounds of one answer, since waking a
+// How long a thread looks for what it waits on before it sleeps: enough to
+// catch the next round of an answer when it follows at once, since waking a
 // sleeping core costs tens of microseconds, on a virtual machine hundreds.
-constexpr auto spinFor = std::chrono::microseconds(300);
+// Not much more: a core that spins slows the one it shares its physical
+// core with (spinning 2 ms took the tables on 15 cores from 7.5 to 9.5 ms).
+constexpr auto spinFor = std::chrono::microseconds(100);
 
 void relax() {
 #if defined(__x86_64__) || defined(__i386__)
