@@ -199,8 +199,7 @@ Crew::Crew(int threads)
 #else
     shared_->size = size_;
 #if defined(__linux__)
-    shared_->pinned =
-        sched_getaffinity(0, sizeof shared_->allowed, &shared_->allowed) == 0;
+    shared_->pinned = sched_getaffinity(0, sizeof shared_->allowed, &shared_->allowed) == 0;
 #endif
     // One thread started here, which starts the rest: the caller is at its
     // own work after one start, not after all of them.
