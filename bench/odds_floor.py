@@ -6,7 +6,8 @@ so that a change in the machine's load falls on both alike. Prints the
 median wall time of each and the ratio; exits 1 if an answer differs.
 
 One core is CORE, or the first core this process may run on; "every core" runs drawpoker-odds on all the
-cores it may use, the floor on one.
+cores it may use, the floor on one, and last drawpoker-odds's tables on every
+core against its own on one.
 
     python3 bench/odds_floor.py [BUILD]      (RUNS=21, CORE=N)
 """
@@ -100,6 +101,20 @@ def main():
                 times[i].append(once(command))
         a, b = (statistics.median(t) for t in times)
         print(f"| {name} | {a * 1000:.1f} ms | {b * 1000:.1f} ms | {a / b:.2f}x |")
+    # Every core against one: drawpoker-odds's own tables, the two runs in
+    # turns; wanted at most 1/6.
+    print()
+    single = pinned([odds], one)
+    every = pinned([odds], cores)
+    for command in (single, every):
+        once(command)
+    times = ([], [])
+    for _ in range(runs):
+        for i, command in enumerate((single, every)):
+            times[i].append(once(command))
+    a, b = (statistics.median(t) for t in times)
+    print(f"every core: all tables on {len(cores)} cores {b * 1000:.1f} ms, on one {a * 1000:.1f} ms: "
+          f"{b / a:.3f} of it (1/{a / b:.1f}; wanted 1/6)")
     print(f"load after: {os.getloadavg()[0]:.1f}")
     if differing:
         print("answers differ from the floor's: " + ", ".join(differing), file=sys.stderr)

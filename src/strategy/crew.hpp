@@ -1,9 +1,11 @@
 #pragma once
 
-// The threads of one answer: started once, on its first job, they take the
-// jobs that build what a pass over the deals needs and then the pass
-// itself, so that a thread is started once an answer, while the first job
-// is already under way. In a browser the calling thread does every job.
+// The threads of one answer: started with the crew, they take the jobs that
+// build what a pass over the deals needs and then the pass itself. A round
+// of jobs ends when its last job does, whether or not every thread has come
+// up to it yet (a thread starts in tens of microseconds, on a virtual
+// machine some hundreds); one that comes late joins the round under way.
+// In a browser the calling thread does every job.
 //
 //   Crew crew;                               // every core this process may use
 //   crew.each(n, [&](std::size_t i, int worker) { ... });   // i below n, any order
@@ -30,12 +32,13 @@ class Crew {
     void each(std::size_t count, const std::function<void(std::size_t, int)>& job);
 
   private:
-    // The threads and what they share, out of the header: <thread> and its
-    // kin are heavy to read for every file that asks for odds.
+    // What the threads share, out of the header: <thread> and its kin are
+    // heavy to read for every file that asks for odds.
     struct Shared;
-    void work(int worker);
-    void take(int worker);
+    static bool start(const std::shared_ptr<Shared>& shared, int worker);
+    static void work(const std::shared_ptr<Shared>& shared, int worker);
+    static void startBelow(const std::shared_ptr<Shared>& shared, int worker);
 
     int size_;
-    std::unique_ptr<Shared> shared_;
+    std::shared_ptr<Shared> shared_;
 };

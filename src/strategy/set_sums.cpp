@@ -141,29 +141,29 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
     if (paying < 1 || paying > maxPaying) {
         throw std::invalid_argument("categories 1 to 12 may pay");
     }
-    // Five ranks: the hand's own category, and for five different ranks in
-    // one suit what the flush changes.
+    // Five ranks: the hand's own category, by the number of its ranks as a
+    // multiset, which is the scoring's own pattern number.
+    for (std::size_t n = 0; n < rankPatternCount; ++n) {
+        for (std::size_t f = 0; f < 2; ++f) {
+            pat_[f][n] = static_cast<std::uint8_t>(scoring.byPattern(static_cast<int>(n), f == 1));
+        }
+    }
+    const auto paid = [&](std::size_t flush, std::size_t n) {
+        const HandCategory c = pat_[flush][n];
+        return unit(c <= paying ? c : 0);
+    };
+    // A hand of five ranks, counted as if flushes paid nothing, and for five
+    // different ranks in one suit what the flush changes: read off the
+    // categories, not kept as a table of their own.
+    const auto fiveMixed = [&](const int* r) { return paid(0, multisetNumber(r, handSize)); };
+    const auto fiveFlush = [&](const int* r) {
+        const std::size_t n = multisetNumber(r, handSize);
+        CountRow change = paid(1, n);
+        change -= paid(0, n);
+        return change;
+    };
     std::vector<std::vector<CountRow>> mixedSums(handSize + 1);
     std::vector<std::vector<CountRow>> flushSums(handSize + 1);
-    mixedSums[handSize].resize(rankPatternCount);
-    flushSums[handSize].resize(static_cast<std::size_t>(binomial[rankCount][handSize]));
-    for (const auto& run : runs(handSize, false)) {
-        const int* r = run.data();
-        const std::size_t n = multisetNumber(r, handSize);
-        const HandCategory category = scoring.byPattern(static_cast<int>(n), false);
-        pat_[0][n] = static_cast<std::uint8_t>(category);
-        mixedSums[handSize][n] = unit(category <= paying ? category : 0);
-    }
-    for (const auto& run : runs(handSize, true)) {
-        const int* r = run.data();
-        const std::size_t n = multisetNumber(r, handSize);
-        const HandCategory suited = scoring.byPattern(static_cast<int>(n), true);
-        const HandCategory mixedCategory = scoring.byPattern(static_cast<int>(n), false);
-        pat_[1][n] = static_cast<std::uint8_t>(suited);
-        CountRow change = unit(suited <= paying ? suited : 0);
-        change -= unit(mixedCategory <= paying ? mixedCategory : 0);
-        flushSums[handSize][setNumber(r, handSize)] = change;
-    }
     // Fewer cards: each hand holding k cards holds 5 - k sets of k + 1 of
     // them, so the sum over the cards that could join, each as often as it is
     // in the deck, counts every hand 5 - k times.
@@ -176,8 +176,10 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
             CountRow sum;
             for (int rank = 0; rank < rankCount; ++rank) {
                 const int held = static_cast<int>(std::count(r, r + k, rank));
-                const CountRow& more =
-                    mixedSums[ks + 1][multisetNumber(withRank(r, k, rank).data(), k + 1)];
+                const std::array<int, 8> joined = withRank(r, k, rank);
+                const CountRow more = k + 1 == handSize
+                                          ? fiveMixed(joined.data())
+                                          : mixedSums[ks + 1][multisetNumber(joined.data(), k + 1)];
                 for (int card = held; card < 4; ++card) {
                     sum += more;
                 }
@@ -191,7 +193,9 @@ SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), pa
             CountRow sum;
             for (int rank = 0; rank < rankCount; ++rank) {
                 if (std::find(r, r + k, rank) == r + k) {
-                    sum += flushSums[ks + 1][setNumber(withRank(r, k, rank).data(), k + 1)];
+                    const std::array<int, 8> joined = withRank(r, k, rank);
+                    sum += k + 1 == handSize ? fiveFlush(joined.data())
+                                             : flushSums[ks + 1][setNumber(joined.data(), k + 1)];
                 }
             }
             divide(sum, handSize - k);
