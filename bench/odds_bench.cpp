@@ -43,6 +43,21 @@ void tablesOfOneMode(benchmark::State& state) {
     }
 }
 
+// A mode's sums in their two parts: its scoring, then its sets' sums.
+void scoringOfAMode(benchmark::State& state) {
+    for (auto _ : state) {
+        const Scoring high(classifyHighHand);
+        benchmark::DoNotOptimize(high.byPattern(0, false));
+    }
+}
+void setSumsOfAMode(benchmark::State& state) {
+    const Scoring high(classifyHighHand);
+    for (auto _ : state) {
+        const SetCounts sets(high, Scoring::maxCategory);
+        benchmark::DoNotOptimize(sets.mixed()[0][0]);
+    }
+}
+
 // What the first question in a mode costs: its tables, then one hand.
 void firstHandOfAMode(benchmark::State& state) {
     for (auto _ : state) {
@@ -135,4 +150,6 @@ BENCHMARK(highTablesOnThreads)
     ->UseRealTime();
 BENCHMARK(tablesOfOneMode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstHandOfAMode)->Unit(benchmark::kMillisecond);
+BENCHMARK(scoringOfAMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(setSumsOfAMode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneHand)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -87,6 +87,22 @@ constexpr std::array<std::uint32_t, holdCount> subsetsOfTable() {
 }
 inline constexpr std::array<std::uint32_t, holdCount> subsetsOf = subsetsOfTable();
 
+// Work over runs of ranks is split by their two lowest ranks: the p-th
+// pair r0 <= r1, or r0 < r1 when `distinct`, in rising order.
+inline constexpr std::size_t rankPairs = 91;          // C(14, 2)
+inline constexpr std::size_t distinctRankPairs = 78;  // C(13, 2)
+constexpr std::array<int, 2> rankPair(std::size_t p, bool distinct) {
+    const int gap = distinct ? 1 : 0;
+    for (int low = 0; low < rankCount; ++low) {
+        const auto here = static_cast<std::size_t>(rankCount - low - gap);
+        if (p < here) {
+            return {low, low + gap + static_cast<int>(p)};
+        }
+        p -= here;
+    }
+    return {rankCount, rankCount};
+}
+
 // The 5 - k cards that replace a hold of k come from the 47 unseen cards.
 constexpr std::int64_t drawsFor(int kept) {
     return binomial[deckSize - handSize][handSize - kept];

@@ -4,11 +4,5 @@
 
 void prepareDeals(Crew& crew, std::span<const PlayMode> modes,
                   const std::function<void()>& alongside) {
-    crew.each(modes.size() + 1, [&](std::size_t i, int) {
-        if (i < modes.size()) {
-            drawCounts(modes[i]);
-        } else if (alongside) {
-            alongside();
-        }
-    });
+    buildDrawCounts(crew, modes, alongside);
 }

@@ -1,9 +1,14 @@
 #include "strategy/hold_odds.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
+#include "strategy/crew.hpp"
 #include "strategy/hold_order.hpp"
 
 namespace {
@@ -102,11 +107,78 @@ unsigned keepMaskOf(const std::array<bool, handSize>& discardFlags) {
     return keep;
 }
 
+namespace {
+
+// Each mode's draw tables, built once, on first use or by a crew: read
+// without a lock once built.
+struct ModeTables {
+    std::mutex mutex;
+    std::array<std::atomic<const DrawCounts*>, 2> built{};
+    std::array<std::optional<DrawCounts>, 2> tables;
+};
+ModeTables& modeTables() {
+    static ModeTables t;
+    return t;
+}
+std::size_t slotOf(PlayMode mode) {
+    return mode == PlayMode::high ? 0 : 1;
+}
+const Scoring& scoringOf(PlayMode mode) {
+    return mode == PlayMode::high ? highScoring() : lowballScoring();
+}
+
+}  // namespace
+
 const DrawCounts& drawCounts(PlayMode mode) {
-    if (mode == PlayMode::high) {
-        static const DrawCounts high(highScoring());
-        return high;
+    ModeTables& t = modeTables();
+    const std::size_t slot = slotOf(mode);
+    if (const DrawCounts* built = t.built[slot].load(std::memory_order_acquire)) {
+        return *built;
     }
-    static const DrawCounts lowball(lowballScoring());
-    return lowball;
+    const std::scoped_lock lock(t.mutex);
+    if (t.built[slot].load() == nullptr) {
+        t.built[slot].store(&t.tables[slot].emplace(scoringOf(mode)));
+    }
+    return *t.built[slot].load();
+}
+
+void buildDrawCounts(Crew& crew, std::span<const PlayMode> modes,
+                     const std::function<void()>& alongside) {
+    ModeTables& t = modeTables();
+    const auto asked = [&](PlayMode m) { return std::find(modes.begin(), modes.end(), m) != modes.end(); };
+    // The scorings first, as every step of the sums reads them.
+    buildGameScorings(crew, asked(PlayMode::high) && t.built[0].load() == nullptr,
+                      asked(PlayMode::lowball) && t.built[1].load() == nullptr);
+    const std::scoped_lock lock(t.mutex);
+    std::vector<std::size_t> slots;
+    std::vector<DrawCounts*> missing;
+    for (const PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
+        const std::size_t slot = slotOf(mode);
+        if (asked(mode) && t.built[slot].load() == nullptr) {
+            slots.push_back(slot);
+            missing.push_back(&t.tables[slot].emplace(scoringOf(mode), SetCounts::InSteps{}));
+        }
+    }
+    // Each step's pieces of every mode in one round, the modes' alternating
+    // and the largest first; `alongside` before them, in the first.
+    bool along = static_cast<bool>(alongside);
+    for (int step = 0; step < SetCounts::steps; ++step) {
+        const std::size_t first = along ? 1 : 0;
+        const std::size_t pieces = missing.size() * SetCounts::piecesOf(step);
+        if (pieces + first == 0) {
+            continue;
+        }
+        crew.each(pieces + first, [&](std::size_t job, int) {
+            if (job < first) {
+                alongside();
+                return;
+            }
+            const std::size_t i = job - first;
+            missing[i % missing.size()]->build(step, i / missing.size());
+        });
+        along = false;
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        t.built[slots[i]].store(missing[i]);
+    }
 }

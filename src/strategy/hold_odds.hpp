@@ -12,6 +12,8 @@
 // The tables are immutable once built, so calls from several threads are safe.
 
 #include <array>
+#include <functional>
+#include <span>
 
 #include "cards/card.hpp"
 #include "strategy/card_sets.hpp"
@@ -54,3 +56,9 @@ unsigned keepMaskOf(const std::array<bool, handSize>& discardFlags);
 
 // The draw tables of a mode, built on first use and kept for the run.
 const DrawCounts& drawCounts(PlayMode mode);
+
+class Crew;
+// The draw tables of these modes not built yet, built now over the crew,
+// with `alongside` done on it too (it may ask for these modes' scorings).
+void buildDrawCounts(Crew& crew, std::span<const PlayMode> modes,
+                     const std::function<void()>& alongside);

@@ -1,8 +1,13 @@
 #include "strategy/scoring.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "cards/lowball.hpp"
+#include "strategy/crew.hpp"
 
 namespace {
 
@@ -17,23 +22,27 @@ HandCategory classifyCards(Scoring::Classify classify, const std::array<int, han
 
 }  // namespace
 
-Scoring::Scoring(Classify classify) {
-    // Every multiset of five ranks r0 <= ... <= r4, four of a kind at most.
-    std::array<int, handSize> r{};
-    for (r[0] = 0; r[0] < rankCount; ++r[0]) {
-        for (r[1] = r[0]; r[1] < rankCount; ++r[1]) {
-            for (r[2] = r[1]; r[2] < rankCount; ++r[2]) {
-                for (r[3] = r[2]; r[3] < rankCount; ++r[3]) {
-                    for (r[4] = std::max(r[3], r[0] + 1); r[4] < rankCount; ++r[4]) {
-                        score(classify, r);
-                    }
-                }
+Scoring::Scoring(Classify classify) : Scoring(classify, InPieces{}) {
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        fill(piece);
+    }
+}
+
+void Scoring::fill(std::size_t piece) {
+    // Every multiset of five ranks r0 <= ... <= r4 that starts with the
+    // piece's two, four of a kind at most.
+    const std::array<int, 2> low = rankPair(piece, false);
+    std::array<int, handSize> r{low[0], low[1]};
+    for (r[2] = r[1]; r[2] < rankCount; ++r[2]) {
+        for (r[3] = r[2]; r[3] < rankCount; ++r[3]) {
+            for (r[4] = std::max(r[3], r[0] + 1); r[4] < rankCount; ++r[4]) {
+                score(r);
             }
         }
     }
 }
 
-void Scoring::score(Classify classify, const std::array<int, handSize>& rising) {
+void Scoring::score(const std::array<int, handSize>& rising) {
     // Each card of a rank takes the next suit from hearts, and five
     // different ranks move their first card to diamonds, so the cards differ
     // and never make a flush.
@@ -48,12 +57,12 @@ void Scoring::score(Classify classify, const std::array<int, handSize>& rising) 
         codes[0] += 1;
     }
     const int index = rankPatternIndex(rising);
-    mixed_[index] = static_cast<std::uint8_t>(classifyCards(classify, codes));
+    mixed_[index] = static_cast<std::uint8_t>(classifyCards(classify_, codes));
     if (fiveRanks) {
         for (int i = 0; i < handSize; ++i) {
             codes[i] = rising[i] * 4;  // all hearts
         }
-        flush_[index] = static_cast<std::uint8_t>(classifyCards(classify, codes));
+        flush_[index] = static_cast<std::uint8_t>(classifyCards(classify_, codes));
     }
 }
 
@@ -64,12 +73,61 @@ HandCategory Scoring::category(const std::array<Card, handSize>& cards) const {
     return categoryOfCodes(codes);
 }
 
+namespace {
+
+// The game's two scorings, each built once, on first use or by a crew:
+// read without a lock once built.
+struct GameScorings {
+    std::mutex mutex;
+    std::array<std::atomic<const Scoring*>, 2> built{};
+    std::array<std::optional<Scoring>, 2> tables;
+};
+GameScorings& gameScorings() {
+    static GameScorings s;
+    return s;
+}
+constexpr std::array<Scoring::Classify, 2> gameClassify{classifyHighHand, classifyLowballHand};
+
+const Scoring& gameScoring(std::size_t mode) {
+    GameScorings& s = gameScorings();
+    if (const Scoring* built = s.built[mode].load(std::memory_order_acquire)) {
+        return *built;
+    }
+    const std::scoped_lock lock(s.mutex);
+    if (s.built[mode].load() == nullptr) {
+        s.built[mode].store(&s.tables[mode].emplace(gameClassify[mode]));
+    }
+    return *s.built[mode].load();
+}
+
+}  // namespace
+
 const Scoring& highScoring() {
-    static const Scoring scoring(classifyHighHand);
-    return scoring;
+    return gameScoring(0);
 }
 
 const Scoring& lowballScoring() {
-    static const Scoring scoring(classifyLowballHand);
-    return scoring;
+    return gameScoring(1);
+}
+
+void buildGameScorings(Crew& crew, bool high, bool lowball) {
+    GameScorings& s = gameScorings();
+    const std::scoped_lock lock(s.mutex);
+    std::vector<Scoring*> missing;
+    for (std::size_t mode = 0; mode < 2; ++mode) {
+        if ((mode == 0 ? high : lowball) && s.built[mode].load() == nullptr) {
+            missing.push_back(&s.tables[mode].emplace(gameClassify[mode], Scoring::InPieces{}));
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    crew.each(missing.size() * Scoring::pieces, [&](std::size_t job, int) {
+        missing[job % missing.size()]->fill(job / missing.size());
+    });
+    for (std::size_t mode = 0; mode < 2; ++mode) {
+        if (s.tables[mode] && s.built[mode].load() == nullptr) {
+            s.built[mode].store(&*s.tables[mode]);
+        }
+    }
 }

@@ -21,6 +21,13 @@ class Scoring {
     using Classify = HandCategory (*)(const HandInPlay&);
 
     explicit Scoring(Classify classify);
+    // Filled in pieces instead, for a crew: fill(p) for every p below
+    // pieces, in any order, on any threads, before the table is read.
+    struct InPieces {};
+    Scoring(Classify classify, InPieces /*unused*/) : classify_(classify) {}
+    static constexpr std::size_t pieces = rankPairs;
+    // The patterns whose two lowest ranks are rankPair(piece, false).
+    void fill(std::size_t piece);
 
     // Five different cards, in any order.
     HandCategory category(const std::array<Card, handSize>& cards) const;
@@ -41,12 +48,17 @@ class Scoring {
 
   private:
     // The two entries of one rank pattern, given in rising order.
-    void score(Classify classify, const std::array<int, handSize>& rising);
+    void score(const std::array<int, handSize>& rising);
 
+    Classify classify_;
     std::array<std::uint8_t, rankPatternCount> mixed_{};
     std::array<std::uint8_t, rankPatternCount> flush_{};
 };
 
+class Crew;
+
 // The game's own two modes, built on first use.
 const Scoring& highScoring();
 const Scoring& lowballScoring();
+// Those asked for and not built yet, built now over the crew.
+void buildGameScorings(Crew& crew, bool high, bool lowball);

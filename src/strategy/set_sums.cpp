@@ -137,81 +137,117 @@ void numberDeal(const std::array<int, handSize>& rising, DealSets& deal) {
     }
 }
 
-SetCounts::SetCounts(const Scoring& scoring, int paying) : scoring_(scoring), paying_(paying) {
+SetCounts::SetCounts(const Scoring& scoring, int paying) : SetCounts(scoring, paying, InSteps{}) {
+    for (int step = 0; step < steps; ++step) {
+        for (std::size_t piece = 0; piece < piecesOf(step); ++piece) {
+            build(step, piece);
+        }
+    }
+}
+
+SetCounts::SetCounts(const Scoring& scoring, int paying, InSteps /*unused*/)
+    : scoring_(scoring), paying_(paying) {
     if (paying < 1 || paying > maxPaying) {
         throw std::invalid_argument("categories 1 to 12 may pay");
     }
-    // Five ranks: the hand's own category, by the number of its ranks as a
-    // multiset, which is the scoring's own pattern number.
-    for (std::size_t n = 0; n < rankPatternCount; ++n) {
-        for (std::size_t f = 0; f < 2; ++f) {
-            pat_[f][n] = static_cast<std::uint8_t>(scoring.byPattern(static_cast<int>(n), f == 1));
+    for (std::size_t k = 0; k < handSize; ++k) {
+        mixed_[k].resize(static_cast<std::size_t>(binomial[rankCount + k - 1][k]));
+        flush_[k].resize(static_cast<std::size_t>(binomial[rankCount][k]));
+    }
+}
+
+// Fewer cards: each hand holding k cards holds 5 - k sets of k + 1 of them,
+// so the sum over the cards that could join, each as often as it is in the
+// deck, counts every hand 5 - k times. A hand of five ranks is read off the
+// scoring, counted as if flushes paid nothing, and for five different ranks
+// in one suit as what the flush changes.
+void SetCounts::sumMixed(int k, const int* r) {
+    const auto ks = static_cast<std::size_t>(k);
+    CountRow sum;
+    for (int rank = 0; rank < rankCount; ++rank) {
+        const int held = static_cast<int>(std::count(r, r + k, rank));
+        const std::array<int, 8> joined = withRank(r, k, rank);
+        const std::size_t n = multisetNumber(joined.data(), k + 1);
+        CountRow more;
+        if (k + 1 == handSize) {
+            const HandCategory c = scoring_.byPattern(static_cast<int>(n), false);
+            more = unit(c <= paying_ ? c : 0);
+        } else {
+            more = mixed_[ks + 1][n];
+        }
+        for (int card = held; card < 4; ++card) {
+            sum += more;
         }
     }
-    const auto paid = [&](std::size_t flush, std::size_t n) {
-        const HandCategory c = pat_[flush][n];
-        return unit(c <= paying ? c : 0);
-    };
-    // A hand of five ranks, counted as if flushes paid nothing, and for five
-    // different ranks in one suit what the flush changes: read off the
-    // categories, not kept as a table of their own.
-    const auto fiveMixed = [&](const int* r) { return paid(0, multisetNumber(r, handSize)); };
-    const auto fiveFlush = [&](const int* r) {
-        const std::size_t n = multisetNumber(r, handSize);
-        CountRow change = paid(1, n);
-        change -= paid(0, n);
-        return change;
-    };
-    std::vector<std::vector<CountRow>> mixedSums(handSize + 1);
-    std::vector<std::vector<CountRow>> flushSums(handSize + 1);
-    // Fewer cards: each hand holding k cards holds 5 - k sets of k + 1 of
-    // them, so the sum over the cards that could join, each as often as it is
-    // in the deck, counts every hand 5 - k times.
-    for (int k = handSize - 1; k >= 0; --k) {
-        const auto ks = static_cast<std::size_t>(k);
-        mixedSums[ks].resize(static_cast<std::size_t>(binomial[rankCount + k - 1][k]));
-        flushSums[ks].resize(static_cast<std::size_t>(binomial[rankCount][k]));
-        for (const auto& run : runs(k, false)) {
-            const int* r = run.data();
-            CountRow sum;
-            for (int rank = 0; rank < rankCount; ++rank) {
-                const int held = static_cast<int>(std::count(r, r + k, rank));
-                const std::array<int, 8> joined = withRank(r, k, rank);
-                const CountRow more = k + 1 == handSize
-                                          ? fiveMixed(joined.data())
-                                          : mixedSums[ks + 1][multisetNumber(joined.data(), k + 1)];
-                for (int card = held; card < 4; ++card) {
-                    sum += more;
-                }
+    divide(sum, handSize - k);
+    mixed_[ks][multisetNumber(r, k)] = sum;
+}
+
+// In a suited set the joining card is the one of its suit.
+void SetCounts::sumFlush(int k, const int* r) {
+    const auto ks = static_cast<std::size_t>(k);
+    CountRow sum;
+    for (int rank = 0; rank < rankCount; ++rank) {
+        if (std::find(r, r + k, rank) == r + k) {
+            const std::array<int, 8> joined = withRank(r, k, rank);
+            if (k + 1 == handSize) {
+                const auto n = static_cast<int>(multisetNumber(joined.data(), handSize));
+                const HandCategory suited = scoring_.byPattern(n, true);
+                const HandCategory mixed = scoring_.byPattern(n, false);
+                sum += unit(suited <= paying_ ? suited : 0);
+                sum -= unit(mixed <= paying_ ? mixed : 0);
+            } else {
+                sum += flush_[ks + 1][setNumber(joined.data(), k + 1)];
             }
-            divide(sum, handSize - k);
-            mixedSums[ks][multisetNumber(r, k)] = sum;
         }
-        // In a suited set the joining card is the one of its suit.
-        for (const auto& run : runs(k, true)) {
-            const int* r = run.data();
-            CountRow sum;
-            for (int rank = 0; rank < rankCount; ++rank) {
-                if (std::find(r, r + k, rank) == r + k) {
-                    const std::array<int, 8> joined = withRank(r, k, rank);
-                    sum += k + 1 == handSize ? fiveFlush(joined.data())
-                                             : flushSums[ks + 1][setNumber(joined.data(), k + 1)];
-                }
+    }
+    divide(sum, handSize - k);
+    flush_[ks][setNumber(r, k)] = sum;
+}
+
+void SetCounts::build(int step, std::size_t piece) {
+    // Four ranks, then three, in pieces by their two lowest ranks.
+    if (step + 1 < steps) {
+        const int k = handSize - 1 - step;
+        const bool distinct = piece >= rankPairs;
+        const std::array<int, 2> low = rankPair(distinct ? piece - rankPairs : piece, distinct);
+        std::vector<std::array<int, 8>> all;
+        std::array<int, 8> r{low[0], low[1]};
+        addRuns(all, r, 2, k, distinct ? low[1] + 1 : low[1], distinct);
+        for (const auto& run : all) {
+            if (distinct) {
+                sumFlush(k, run.data());
+            } else {
+                sumMixed(k, run.data());
             }
-            divide(sum, handSize - k);
-            flushSums[ks][setNumber(r, k)] = sum;
+        }
+        return;
+    }
+    // The rest at once: two ranks and fewer are few.
+    for (int k = handSize - steps; k >= 0; --k) {
+        for (const auto& run : runs(k, false)) {
+            sumMixed(k, run.data());
+        }
+        for (const auto& run : runs(k, true)) {
+            sumFlush(k, run.data());
         }
     }
     // No card or one card is always suited: four suits' flushes for none.
     for (int suit = 0; suit < 4; ++suit) {
-        mixedSums[0][0] += flushSums[0][0];
+        mixed_[0][0] += flush_[0][0];
     }
     for (std::size_t rank = 0; rank < rankCount; ++rank) {
-        mixedSums[1][rank] += flushSums[1][rank];
+        mixed_[1][rank] += flush_[1][rank];
     }
-    for (std::size_t k = 0; k < handSize; ++k) {
-        mixed_[k] = std::move(mixedSums[k]);
-        flush_[k] = k >= 2 ? std::move(flushSums[k]) : std::vector<CountRow>{};
+    flush_[0] = {};
+    flush_[1] = {};
+    // Five ranks: the hand's own category, by the number of its ranks as a
+    // multiset, which is the scoring's own pattern number.
+    for (std::size_t n = 0; n < rankPatternCount; ++n) {
+        for (std::size_t f = 0; f < 2; ++f) {
+            pat_[f][n] =
+                static_cast<std::uint8_t>(scoring_.byPattern(static_cast<int>(n), f == 1));
+        }
     }
 }
 

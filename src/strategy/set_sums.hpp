@@ -51,6 +51,16 @@ class SetCounts {
   public:
     // Categories 1..paying count; `paying` at most maxPaying.
     SetCounts(const Scoring& scoring, int paying);
+    // Built in steps instead, for a crew: build(step, p) for every step in
+    // order and every p below piecesOf(step), a step's pieces in any order
+    // and on any threads, each step begun once the one before is done.
+    struct InSteps {};
+    SetCounts(const Scoring& scoring, int paying, InSteps /*unused*/);
+    static constexpr int steps = 3;
+    static std::size_t piecesOf(int step) {
+        return step + 1 < steps ? rankPairs + distinctRankPairs : 1;
+    }
+    void build(int step, std::size_t piece);
 
     const Scoring& scoring() const { return scoring_; }
     int paying() const { return paying_; }
@@ -86,6 +96,10 @@ class SetCounts {
     const std::array<std::vector<CountRow>, handSize>& flush() const { return flush_; }
 
   private:
+    // The entry of the k ranks r, mixed or suited, from those of k + 1.
+    void sumMixed(int k, const int* r);
+    void sumFlush(int k, const int* r);
+
     template <std::size_t Parts>
     void holdRow(const DealSets& deal, unsigned keep, CountRow& sum) const;
     void allRows(const DealSets& deal, std::array<CountRow, holdCount>& rows) const;
