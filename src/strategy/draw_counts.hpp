@@ -28,8 +28,7 @@ class DrawCountsUpTo {
   public:
     explicit DrawCountsUpTo(const Scoring& scoring) : sets_(scoring, Top) {}
     // Built in steps, for a crew, as SetCounts is.
-    DrawCountsUpTo(const Scoring& scoring, SetCounts::InSteps steps)
-        : sets_(scoring, Top, steps) {}
+    DrawCountsUpTo(const Scoring& scoring, SetCounts::InSteps steps) : sets_(scoring, Top, steps) {}
     void build(int step, std::size_t piece) { sets_.build(step, piece); }
 
     const Scoring& scoring() const { return sets_.scoring(); }

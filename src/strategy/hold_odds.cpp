@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cards/lowball.hpp"
 #include "strategy/crew.hpp"
 #include "strategy/hold_order.hpp"
 
@@ -109,76 +110,122 @@ unsigned keepMaskOf(const std::array<bool, handSize>& discardFlags) {
 
 namespace {
 
-// Each mode's draw tables, built once, on first use or by a crew: read
-// without a lock once built.
+// Each mode's scoring and draw tables, built once, on first use or by a
+// crew, under one lock; read without it once built.
 struct ModeTables {
     std::mutex mutex;
-    std::array<std::atomic<const DrawCounts*>, 2> built{};
-    std::array<std::optional<DrawCounts>, 2> tables;
+    std::array<std::atomic<const Scoring*>, 2> scoringBuilt{};
+    std::array<std::atomic<const DrawCounts*>, 2> countsBuilt{};
+    std::array<std::optional<Scoring>, 2> scorings;
+    std::array<std::optional<DrawCounts>, 2> counts;
 };
 ModeTables& modeTables() {
     static ModeTables t;
     return t;
 }
+constexpr std::array<PlayMode, 2> modeOfSlot{PlayMode::high, PlayMode::lowball};
 std::size_t slotOf(PlayMode mode) {
     return mode == PlayMode::high ? 0 : 1;
 }
-const Scoring& scoringOf(PlayMode mode) {
-    return mode == PlayMode::high ? highScoring() : lowballScoring();
+Scoring::Classify classifierOf(std::size_t slot) {
+    return slot == 0 ? classifyHighHand : classifyLowballHand;
+}
+
+// The scoring of a slot, built here if need be; under the lock.
+const Scoring& lockedScoring(ModeTables& t, std::size_t slot) {
+    if (t.scoringBuilt[slot].load() == nullptr) {
+        t.scoringBuilt[slot].store(&t.scorings[slot].emplace(classifierOf(slot)));
+    }
+    return *t.scoringBuilt[slot].load();
+}
+
+const Scoring& gameScoring(std::size_t slot) {
+    ModeTables& t = modeTables();
+    if (const Scoring* built = t.scoringBuilt[slot].load(std::memory_order_acquire)) {
+        return *built;
+    }
+    const std::scoped_lock lock(t.mutex);
+    return lockedScoring(t, slot);
 }
 
 }  // namespace
 
+const Scoring& highScoring() {
+    return gameScoring(0);
+}
+
+const Scoring& lowballScoring() {
+    return gameScoring(1);
+}
+
 const DrawCounts& drawCounts(PlayMode mode) {
     ModeTables& t = modeTables();
     const std::size_t slot = slotOf(mode);
-    if (const DrawCounts* built = t.built[slot].load(std::memory_order_acquire)) {
+    if (const DrawCounts* built = t.countsBuilt[slot].load(std::memory_order_acquire)) {
         return *built;
     }
     const std::scoped_lock lock(t.mutex);
-    if (t.built[slot].load() == nullptr) {
-        t.built[slot].store(&t.tables[slot].emplace(scoringOf(mode)));
+    if (t.countsBuilt[slot].load() == nullptr) {
+        t.countsBuilt[slot].store(&t.counts[slot].emplace(lockedScoring(t, slot)));
     }
-    return *t.built[slot].load();
+    return *t.countsBuilt[slot].load();
 }
 
 void buildDrawCounts(Crew& crew, std::span<const PlayMode> modes,
                      const std::function<void()>& alongside) {
     ModeTables& t = modeTables();
-    const auto asked = [&](PlayMode m) { return std::find(modes.begin(), modes.end(), m) != modes.end(); };
-    // The scorings first, as every step of the sums reads them.
-    buildGameScorings(crew, asked(PlayMode::high) && t.built[0].load() == nullptr,
-                      asked(PlayMode::lowball) && t.built[1].load() == nullptr);
     const std::scoped_lock lock(t.mutex);
-    std::vector<std::size_t> slots;
-    std::vector<DrawCounts*> missing;
-    for (const PlayMode mode : {PlayMode::high, PlayMode::lowball}) {
-        const std::size_t slot = slotOf(mode);
-        if (asked(mode) && t.built[slot].load() == nullptr) {
-            slots.push_back(slot);
-            missing.push_back(&t.tables[slot].emplace(scoringOf(mode), SetCounts::InSteps{}));
-        }
-    }
-    // Each step's pieces of every mode in one round, the modes' alternating
-    // and the largest first; `alongside` before them, in the first.
-    bool along = static_cast<bool>(alongside);
-    for (int step = 0; step < SetCounts::steps; ++step) {
-        const std::size_t first = along ? 1 : 0;
-        const std::size_t pieces = missing.size() * SetCounts::piecesOf(step);
-        if (pieces + first == 0) {
+    std::vector<Scoring*> scorings;   // to fill
+    std::vector<DrawCounts*> counts;  // to build
+    std::vector<std::size_t> slots;   // of counts
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        if (std::find(modes.begin(), modes.end(), modeOfSlot[slot]) == modes.end() ||
+            t.countsBuilt[slot].load() != nullptr) {
             continue;
         }
-        crew.each(pieces + first, [&](std::size_t job, int) {
-            if (job < first) {
+        const Scoring* scoring = t.scoringBuilt[slot].load();
+        if (scoring == nullptr) {
+            scorings.push_back(&t.scorings[slot].emplace(classifierOf(slot), Scoring::InPieces{}));
+            scoring = scorings.back();
+        }
+        counts.push_back(&t.counts[slot].emplace(*scoring, SetCounts::InSteps{}));
+        slots.push_back(slot);
+    }
+    // Each round's pieces of the modes taken in turn, the largest first:
+    // the scorings with the first step of the sums, which reads none of
+    // them; then the other steps, with `alongside` first in the second
+    // round, once the scorings stand.
+    const std::size_t firstStep = SetCounts::piecesOf(0) * counts.size();
+    const auto round = [&](std::size_t jobs, const std::function<void(std::size_t, int)>& job) {
+        if (jobs > 0) {
+            crew.each(jobs, job);
+        }
+    };
+    round(firstStep + Scoring::pieces * scorings.size(), [&](std::size_t job, int) {
+        if (job < firstStep) {
+            counts[job % counts.size()]->build(0, job / counts.size());
+        } else {
+            job -= firstStep;
+            scorings[job % scorings.size()]->fill(job / scorings.size());
+        }
+    });
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        if (t.scorings[slot] && t.scoringBuilt[slot].load() == nullptr) {
+            t.scoringBuilt[slot].store(&*t.scorings[slot]);
+        }
+    }
+    for (int step = 1; step < SetCounts::steps; ++step) {
+        const std::size_t along = step == 1 && alongside ? 1 : 0;
+        round(along + SetCounts::piecesOf(step) * counts.size(), [&](std::size_t job, int) {
+            if (job < along) {
                 alongside();
-                return;
+            } else {
+                job -= along;
+                counts[job % counts.size()]->build(step, job / counts.size());
             }
-            const std::size_t i = job - first;
-            missing[i % missing.size()]->build(step, i / missing.size());
         });
-        along = false;
     }
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        t.built[slots[i]].store(missing[i]);
+        t.countsBuilt[slots[i]].store(counts[i]);
     }
 }

@@ -1,13 +1,6 @@
 #include "strategy/scoring.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <optional>
-#include <vector>
-
-#include "cards/lowball.hpp"
-#include "strategy/crew.hpp"
 
 namespace {
 
@@ -71,63 +64,4 @@ HandCategory Scoring::category(const std::array<Card, handSize>& cards) const {
     std::transform(cards.begin(), cards.end(), codes.begin(), codeOf);
     std::sort(codes.begin(), codes.end());
     return categoryOfCodes(codes);
-}
-
-namespace {
-
-// The game's two scorings, each built once, on first use or by a crew:
-// read without a lock once built.
-struct GameScorings {
-    std::mutex mutex;
-    std::array<std::atomic<const Scoring*>, 2> built{};
-    std::array<std::optional<Scoring>, 2> tables;
-};
-GameScorings& gameScorings() {
-    static GameScorings s;
-    return s;
-}
-constexpr std::array<Scoring::Classify, 2> gameClassify{classifyHighHand, classifyLowballHand};
-
-const Scoring& gameScoring(std::size_t mode) {
-    GameScorings& s = gameScorings();
-    if (const Scoring* built = s.built[mode].load(std::memory_order_acquire)) {
-        return *built;
-    }
-    const std::scoped_lock lock(s.mutex);
-    if (s.built[mode].load() == nullptr) {
-        s.built[mode].store(&s.tables[mode].emplace(gameClassify[mode]));
-    }
-    return *s.built[mode].load();
-}
-
-}  // namespace
-
-const Scoring& highScoring() {
-    return gameScoring(0);
-}
-
-const Scoring& lowballScoring() {
-    return gameScoring(1);
-}
-
-void buildGameScorings(Crew& crew, bool high, bool lowball) {
-    GameScorings& s = gameScorings();
-    const std::scoped_lock lock(s.mutex);
-    std::vector<Scoring*> missing;
-    for (std::size_t mode = 0; mode < 2; ++mode) {
-        if ((mode == 0 ? high : lowball) && s.built[mode].load() == nullptr) {
-            missing.push_back(&s.tables[mode].emplace(gameClassify[mode], Scoring::InPieces{}));
-        }
-    }
-    if (missing.empty()) {
-        return;
-    }
-    crew.each(missing.size() * Scoring::pieces, [&](std::size_t job, int) {
-        missing[job % missing.size()]->fill(job / missing.size());
-    });
-    for (std::size_t mode = 0; mode < 2; ++mode) {
-        if (s.tables[mode] && s.built[mode].load() == nullptr) {
-            s.built[mode].store(&*s.tables[mode]);
-        }
-    }
 }

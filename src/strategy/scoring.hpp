@@ -55,10 +55,7 @@ class Scoring {
     std::array<std::uint8_t, rankPatternCount> flush_{};
 };
 
-class Crew;
-
-// The game's own two modes, built on first use.
+// The game's own two modes, built on first use. They are kept with each
+// mode's draw tables (hold_odds.cpp), so that a crew may build both.
 const Scoring& highScoring();
 const Scoring& lowballScoring();
-// Those asked for and not built yet, built now over the crew.
-void buildGameScorings(Crew& crew, bool high, bool lowball);

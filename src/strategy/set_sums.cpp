@@ -46,30 +46,32 @@ std::size_t setNumber(const int* r, int k) {
     return static_cast<std::size_t>(n);
 }
 
-// Every rising run of k ranks, a multiset (at most four of a rank) or with
-// `distinct` a set. A list rather than a walk with a visitor: built once a
-// table, and a recursive template inlined into every visitor cost seconds
-// of every build.
-void addRuns(std::vector<std::array<int, 8>>& all, std::array<int, 8>& r, int i, int k, int from,
-             bool distinct) {
-    if (i == k) {
-        all.push_back(r);
-        return;
+// The rising runs of k ranks, sets or (not `distinct`) multisets, walked
+// in place, the first `fixed` ranks of r held: firstRun makes the rest the
+// least run after them, nextRun the next; both false when there is none.
+// No list and no visitor: a thread's first allocation costs it an arena,
+// and a recursive template inlined into every visitor cost seconds of
+// every build. Runs of up to four ranks only, so that any multiset of them
+// is in the deck.
+bool firstRun(std::array<int, 8>& r, int fixed, int k, bool distinct) {
+    const int gap = distinct ? 1 : 0;
+    for (int i = fixed; i < k; ++i) {
+        r[static_cast<std::size_t>(i)] = i == 0 ? 0 : r[static_cast<std::size_t>(i) - 1] + gap;
     }
-    for (int rank = from; rank < rankCount && i < static_cast<int>(r.size()); ++rank) {
-        if (!distinct && i >= 4 && r[static_cast<std::size_t>(i) - 4] == rank) {
-            continue;
-        }
-        r[static_cast<std::size_t>(i)] = rank;
-        addRuns(all, r, i + 1, k, distinct ? rank + 1 : rank, distinct);
-    }
+    return k == 0 || r[static_cast<std::size_t>(k) - 1] < rankCount;
 }
-
-std::vector<std::array<int, 8>> runs(int k, bool distinct) {
-    std::vector<std::array<int, 8>> all;
-    std::array<int, 8> r{};
-    addRuns(all, r, 0, k, 0, distinct);
-    return all;
+bool nextRun(std::array<int, 8>& r, int fixed, int k, bool distinct) {
+    const int gap = distinct ? 1 : 0;
+    for (int i = k - 1; i >= fixed; --i) {
+        if (r[static_cast<std::size_t>(i)] < rankCount - 1 - gap * (k - 1 - i)) {
+            ++r[static_cast<std::size_t>(i)];
+            for (int j = i + 1; j < k; ++j) {
+                r[static_cast<std::size_t>(j)] = r[static_cast<std::size_t>(j) - 1] + gap;
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 // The k ranks of r with one more rank put in its place.
@@ -150,10 +152,6 @@ SetCounts::SetCounts(const Scoring& scoring, int paying, InSteps /*unused*/)
     if (paying < 1 || paying > maxPaying) {
         throw std::invalid_argument("categories 1 to 12 may pay");
     }
-    for (std::size_t k = 0; k < handSize; ++k) {
-        mixed_[k].resize(static_cast<std::size_t>(binomial[rankCount + k - 1][k]));
-        flush_[k].resize(static_cast<std::size_t>(binomial[rankCount][k]));
-    }
 }
 
 // Fewer cards: each hand holding k cards holds 5 - k sets of k + 1 of them,
@@ -205,32 +203,40 @@ void SetCounts::sumFlush(int k, const int* r) {
     flush_[ks][setNumber(r, k)] = sum;
 }
 
+void SetCounts::sumRuns(int k, std::array<int, 8> r, int fixed, bool distinct) {
+    for (bool more = firstRun(r, fixed, k, distinct); more; more = nextRun(r, fixed, k, distinct)) {
+        if (distinct) {
+            sumFlush(k, r.data());
+        } else {
+            sumMixed(k, r.data());
+        }
+    }
+}
+
 void SetCounts::build(int step, std::size_t piece) {
-    // Four ranks, then three, in pieces by their two lowest ranks.
-    if (step + 1 < steps) {
-        const int k = handSize - 1 - step;
-        const bool distinct = piece >= rankPairs;
-        const std::array<int, 2> low = rankPair(distinct ? piece - rankPairs : piece, distinct);
-        std::vector<std::array<int, 8>> all;
-        std::array<int, 8> r{low[0], low[1]};
-        addRuns(all, r, 2, k, distinct ? low[1] + 1 : low[1], distinct);
-        for (const auto& run : all) {
-            if (distinct) {
-                sumFlush(k, run.data());
-            } else {
-                sumMixed(k, run.data());
-            }
+    // The room of one table: the first touch of some hundred kilobytes,
+    // a fault a page, is not left to one thread.
+    if (step == 0) {
+        const std::size_t k = piece % handSize;
+        if (piece < handSize) {
+            mixed_[k].resize(static_cast<std::size_t>(binomial[rankCount + k - 1][k]));
+        } else {
+            flush_[k].resize(static_cast<std::size_t>(binomial[rankCount][k]));
         }
         return;
     }
+    // Four ranks, then three, in pieces by their two lowest ranks.
+    if (step + 1 < steps) {
+        const int k = handSize - step;
+        const bool distinct = piece >= rankPairs;
+        const std::array<int, 2> low = rankPair(distinct ? piece - rankPairs : piece, distinct);
+        sumRuns(k, {low[0], low[1]}, 2, distinct);
+        return;
+    }
     // The rest at once: two ranks and fewer are few.
-    for (int k = handSize - steps; k >= 0; --k) {
-        for (const auto& run : runs(k, false)) {
-            sumMixed(k, run.data());
-        }
-        for (const auto& run : runs(k, true)) {
-            sumFlush(k, run.data());
-        }
+    for (int k = handSize + 1 - steps; k >= 0; --k) {
+        sumRuns(k, {}, 0, false);
+        sumRuns(k, {}, 0, true);
     }
     // No card or one card is always suited: four suits' flushes for none.
     for (int suit = 0; suit < 4; ++suit) {
@@ -245,8 +251,7 @@ void SetCounts::build(int step, std::size_t piece) {
     // multiset, which is the scoring's own pattern number.
     for (std::size_t n = 0; n < rankPatternCount; ++n) {
         for (std::size_t f = 0; f < 2; ++f) {
-            pat_[f][n] =
-                static_cast<std::uint8_t>(scoring_.byPattern(static_cast<int>(n), f == 1));
+            pat_[f][n] = static_cast<std::uint8_t>(scoring_.byPattern(static_cast<int>(n), f == 1));
         }
     }
 }

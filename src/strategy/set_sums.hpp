@@ -53,12 +53,14 @@ class SetCounts {
     SetCounts(const Scoring& scoring, int paying);
     // Built in steps instead, for a crew: build(step, p) for every step in
     // order and every p below piecesOf(step), a step's pieces in any order
-    // and on any threads, each step begun once the one before is done.
+    // and on any threads, each step begun once the one before is done. The
+    // first makes the tables' room and reads nothing of the scoring, so it
+    // may go alongside the scoring's own pieces.
     struct InSteps {};
     SetCounts(const Scoring& scoring, int paying, InSteps /*unused*/);
-    static constexpr int steps = 3;
+    static constexpr int steps = 4;
     static std::size_t piecesOf(int step) {
-        return step + 1 < steps ? rankPairs + distinctRankPairs : 1;
+        return step == 0 ? 2 * handSize : step + 1 < steps ? rankPairs + distinctRankPairs : 1;
     }
     void build(int step, std::size_t piece);
 
@@ -99,6 +101,8 @@ class SetCounts {
     // The entry of the k ranks r, mixed or suited, from those of k + 1.
     void sumMixed(int k, const int* r);
     void sumFlush(int k, const int* r);
+    // Those of every run of k ranks that starts with the first `fixed` of r.
+    void sumRuns(int k, std::array<int, 8> r, int fixed, bool distinct);
 
     template <std::size_t Parts>
     void holdRow(const DealSets& deal, unsigned keep, CountRow& sum) const;
