@@ -192,21 +192,21 @@ void buildDrawCounts(Crew& crew, std::span<const PlayMode> modes,
         slots.push_back(slot);
     }
     // Each round's pieces of the modes taken in turn, the largest first:
-    // the scorings with the first step of the sums, which reads none of
-    // them; then the other steps, with `alongside` first in the second
-    // round, once the scorings stand.
+    // the scorings, both modes' from one evaluation of each hand, with the
+    // first step of the sums, which reads none of them; then the other
+    // steps, with `alongside` first in the second round, once the scorings
+    // stand.
     const std::size_t firstStep = SetCounts::piecesOf(0) * counts.size();
     const auto round = [&](std::size_t jobs, const std::function<void(std::size_t, int)>& job) {
         if (jobs > 0) {
             crew.each(jobs, job);
         }
     };
-    round(firstStep + Scoring::pieces * scorings.size(), [&](std::size_t job, int) {
+    round(firstStep + (scorings.empty() ? 0 : Scoring::pieces), [&](std::size_t job, int) {
         if (job < firstStep) {
             counts[job % counts.size()]->build(0, job / counts.size());
         } else {
-            job -= firstStep;
-            scorings[job % scorings.size()]->fill(job / scorings.size());
+            Scoring::fill(scorings, job - firstStep);
         }
     });
     for (std::size_t slot = 0; slot < 2; ++slot) {

@@ -4,13 +4,13 @@
 
 namespace {
 
-HandCategory classifyCards(Scoring::Classify classify, const std::array<int, handSize>& codes) {
+HandInPlay evaluated(const std::array<int, handSize>& codes) {
     HandInPlay game;
     for (int i = 0; i < handSize; ++i) {
         game.handCards[i] = cardOfCode(codes[i]);
     }
     evaluateHand(game);
-    return classify(game);
+    return game;
 }
 
 }  // namespace
@@ -22,6 +22,11 @@ Scoring::Scoring(Classify classify) : Scoring(classify, InPieces{}) {
 }
 
 void Scoring::fill(std::size_t piece) {
+    Scoring* const self = this;
+    fill({&self, 1}, piece);
+}
+
+void Scoring::fill(std::span<Scoring* const> scorings, std::size_t piece) {
     // Every multiset of five ranks r0 <= ... <= r4 that starts with the
     // piece's two, four of a kind at most.
     const std::array<int, 2> low = rankPair(piece, false);
@@ -29,13 +34,13 @@ void Scoring::fill(std::size_t piece) {
     for (r[2] = r[1]; r[2] < rankCount; ++r[2]) {
         for (r[3] = r[2]; r[3] < rankCount; ++r[3]) {
             for (r[4] = std::max(r[3], r[0] + 1); r[4] < rankCount; ++r[4]) {
-                score(r);
+                score(scorings, r);
             }
         }
     }
 }
 
-void Scoring::score(const std::array<int, handSize>& rising) {
+void Scoring::score(std::span<Scoring* const> scorings, const std::array<int, handSize>& rising) {
     // Each card of a rank takes the next suit from hearts, and five
     // different ranks move their first card to diamonds, so the cards differ
     // and never make a flush.
@@ -50,12 +55,18 @@ void Scoring::score(const std::array<int, handSize>& rising) {
         codes[0] += 1;
     }
     const int index = rankPatternIndex(rising);
-    mixed_[index] = static_cast<std::uint8_t>(classifyCards(classify_, codes));
+    const HandInPlay mixed = evaluated(codes);
+    for (Scoring* s : scorings) {
+        s->mixed_[index] = static_cast<std::uint8_t>(s->classify_(mixed));
+    }
     if (fiveRanks) {
         for (int i = 0; i < handSize; ++i) {
             codes[i] = rising[i] * 4;  // all hearts
         }
-        flush_[index] = static_cast<std::uint8_t>(classifyCards(classify_, codes));
+        const HandInPlay flush = evaluated(codes);
+        for (Scoring* s : scorings) {
+            s->flush_[index] = static_cast<std::uint8_t>(s->classify_(flush));
+        }
     }
 }
 

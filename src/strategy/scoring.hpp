@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "cards/evaluate.hpp"
 #include "cards/pay_table.hpp"
@@ -28,6 +29,8 @@ class Scoring {
     static constexpr std::size_t pieces = rankPairs;
     // The patterns whose two lowest ranks are rankPair(piece, false).
     void fill(std::size_t piece);
+    // The same piece of several scorings, each hand evaluated once for all.
+    static void fill(std::span<Scoring* const> scorings, std::size_t piece);
 
     // Five different cards, in any order.
     HandCategory category(const std::array<Card, handSize>& cards) const;
@@ -48,7 +51,7 @@ class Scoring {
 
   private:
     // The two entries of one rank pattern, given in rising order.
-    void score(const std::array<int, handSize>& rising);
+    static void score(std::span<Scoring* const> scorings, const std::array<int, handSize>& rising);
 
     Classify classify_;
     std::array<std::uint8_t, rankPatternCount> mixed_{};
