@@ -74,17 +74,38 @@ bool nextRun(std::array<int, 8>& r, int fixed, int k, bool distinct) {
     return false;
 }
 
-// The k ranks of r with one more rank put in its place.
-std::array<int, 8> withRank(const int* r, int k, int rank) {
-    std::array<int, 8> out{};
-    int j = 0;
-    std::size_t n = 0;
-    for (; j < k && r[j] <= rank; ++j) {
-        out[n++] = r[j];
+// The numbers of the k rising ranks r with each rank x put in its place,
+// as a multiset and as a set (the latter only meant for x not among them),
+// and how many of r are x. The ranks below x keep their terms; those above
+// move up one place, which their sums from the top give at once.
+struct Joined {
+    std::array<std::size_t, rankCount> multiset{};
+    std::array<std::size_t, rankCount> set{};
+    std::array<int, rankCount> held{};
+};
+Joined joinedTo(const int* r, int k) {
+    std::array<std::int64_t, handSize> aboveMultiset{};
+    std::array<std::int64_t, handSize> aboveSet{};
+    for (int i = k - 1; i >= 0; --i) {
+        const auto at = static_cast<std::size_t>(i);
+        aboveMultiset[at] = aboveMultiset[at + 1] + binomial[r[i] + i + 1][i + 2];
+        aboveSet[at] = aboveSet[at + 1] + binomial[r[i]][i + 2];
     }
-    out[n++] = rank;
-    for (; j < k; ++j) {
-        out[n++] = r[j];
+    Joined out;
+    std::int64_t belowMultiset = 0;
+    std::int64_t belowSet = 0;
+    int j = 0;  // how many of r are at most x
+    for (int x = 0; x < rankCount; ++x) {
+        const auto xs = static_cast<std::size_t>(x);
+        for (; j < k && r[j] <= x; ++j) {
+            belowMultiset += binomial[r[j] + j][j + 1];
+            belowSet += binomial[r[j]][j + 1];
+            out.held[xs] += r[j] == x ? 1 : 0;
+        }
+        const auto js = static_cast<std::size_t>(j);
+        out.multiset[xs] =
+            static_cast<std::size_t>(belowMultiset + binomial[x + j][j + 1] + aboveMultiset[js]);
+        out.set[xs] = static_cast<std::size_t>(belowSet + binomial[x][j + 1] + aboveSet[js]);
     }
     return out;
 }
@@ -161,11 +182,10 @@ SetCounts::SetCounts(const Scoring& scoring, int paying, InSteps /*unused*/)
 // in one suit as what the flush changes.
 void SetCounts::sumMixed(int k, const int* r) {
     const auto ks = static_cast<std::size_t>(k);
+    const Joined joined = joinedTo(r, k);
     CountRow sum;
-    for (int rank = 0; rank < rankCount; ++rank) {
-        const int held = static_cast<int>(std::count(r, r + k, rank));
-        const std::array<int, 8> joined = withRank(r, k, rank);
-        const std::size_t n = multisetNumber(joined.data(), k + 1);
+    for (std::size_t rank = 0; rank < rankCount; ++rank) {
+        const std::size_t n = joined.multiset[rank];
         CountRow more;
         if (k + 1 == handSize) {
             const HandCategory c = scoring_.byPattern(static_cast<int>(n), false);
@@ -173,8 +193,10 @@ void SetCounts::sumMixed(int k, const int* r) {
         } else {
             more = mixed_[ks + 1][n];
         }
-        for (int card = held; card < 4; ++card) {
-            sum += more;
+        // Each of the cards of that rank not held.
+        const int cards = 4 - joined.held[rank];
+        for (std::size_t p = 0; p < sum.part.size(); ++p) {
+            sum.part[p] += more.part[p] * cards;
         }
     }
     divide(sum, handSize - k);
@@ -184,18 +206,18 @@ void SetCounts::sumMixed(int k, const int* r) {
 // In a suited set the joining card is the one of its suit.
 void SetCounts::sumFlush(int k, const int* r) {
     const auto ks = static_cast<std::size_t>(k);
+    const Joined joined = joinedTo(r, k);
     CountRow sum;
-    for (int rank = 0; rank < rankCount; ++rank) {
-        if (std::find(r, r + k, rank) == r + k) {
-            const std::array<int, 8> joined = withRank(r, k, rank);
+    for (std::size_t rank = 0; rank < rankCount; ++rank) {
+        if (joined.held[rank] == 0) {
             if (k + 1 == handSize) {
-                const auto n = static_cast<int>(multisetNumber(joined.data(), handSize));
+                const auto n = static_cast<int>(joined.multiset[rank]);
                 const HandCategory suited = scoring_.byPattern(n, true);
                 const HandCategory mixed = scoring_.byPattern(n, false);
                 sum += unit(suited <= paying_ ? suited : 0);
                 sum -= unit(mixed <= paying_ ? mixed : 0);
             } else {
-                sum += flush_[ks + 1][setNumber(joined.data(), k + 1)];
+                sum += flush_[ks + 1][joined.set[rank]];
             }
         }
     }
