@@ -62,8 +62,8 @@ ChartOdds answer(const Sums& sums) {
 
 const ChartOdds& chartOdds(PlayMode mode, int coins) {
     requireCoinsBet(coins);
-    // The crew builds the mode's sums and the chart side by side, then makes
-    // the pass.
+    // The crew builds the mode's sums, the chart among their pieces, then
+    // makes the pass.
     auto work = [](PlayMode m, int c) {
         Crew crew;
         const PlayMode modes[] = {m};

@@ -47,8 +47,8 @@ std::vector<Sum> overEveryDeal(Crew& crew, const Work& work) {
     return sums;
 }
 
-// The draw tables of these modes (hold_odds.hpp) and `alongside`, built
-// side by side on the crew before a pass.
+// The draw tables of these modes (hold_odds.hpp), built in pieces over the
+// crew before a pass, with `alongside` done among them.
 void prepareDeals(Crew& crew, std::span<const PlayMode> modes,
                   const std::function<void()>& alongside = {});
 

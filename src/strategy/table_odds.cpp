@@ -94,8 +94,7 @@ void workOutTables(std::span<const GameTable> tables) {
     if (asked.empty()) {
         return;
     }
-    // The crew first builds each mode's sums and the class list side by
-    // side, then makes the pass.
+    // The crew first builds the modes' sums in pieces, then makes the pass.
     Crew crew;
     std::vector<PlayMode> modes;
     for (const GameTable& t : asked) {
