@@ -60,7 +60,8 @@ class SetCounts {
     SetCounts(const Scoring& scoring, int paying, InSteps /*unused*/);
     static constexpr int steps = 4;
     static std::size_t piecesOf(int step) {
-        return step == 0 ? 2 * handSize : step + 1 < steps ? rankPairs + distinctRankPairs : 1;
+        const std::size_t tables = 2 * std::size_t{handSize};
+        return step == 0 ? tables : step + 1 < steps ? rankPairs + distinctRankPairs : 1;
     }
     void build(int step, std::size_t piece);
 
